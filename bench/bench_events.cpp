@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/app_core.h"
-#include "core/platform_seam.h"
+#include "seam/platform_seam.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "events/passes.h"

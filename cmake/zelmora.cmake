@@ -1,28 +1,119 @@
-# Each subsystem folder registers its portable sources (code that never
-# includes windows.h) with zel_core_sources(); they become the core library,
-# built once plainly and, for the native tests, once more with sanitizers.
-set_property(GLOBAL PROPERTY ZEL_CORE_SOURCES "")
-
-function(zel_core_sources)
-  foreach(src IN LISTS ARGN)
-    get_filename_component(abs "${src}" ABSOLUTE)
-    set_property(GLOBAL APPEND PROPERTY ZEL_CORE_SOURCES "${abs}")
-  endforeach()
-endfunction()
+# The build chooses sources by folder. Inside each subsystem folder of src/:
+#   *.cpp          portable code (never includes a Win32 header): zelcore
+#   win32/*.cpp    the Win32 layer: zeltoolkit (toolkit) or the program
+#                  library of each edition (every other subsystem)
+# The OS seam's implementations sit in src/seam/posix and src/seam/win32; the
+# one for the platform being built goes into zelcore.
+# Subsystems from the bottom layer up; a folder may include only folders
+# before it (scripts/check-layers holds the same order).
+set(ZEL_SUBSYSTEMS seam toolkit resources events core setup alarm english editor notebook notes
+    mainwin)
 
 set(ZEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
 
-# Defines zelcore (and zelcore_san on native sanitized builds) from the
-# registered sources.
+# The .cpp files directly inside src/<subsystem>/<sub> for every subsystem.
+function(zel_sources out sub)
+  set(found)
+  foreach(subsystem ${ZEL_SUBSYSTEMS})
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${subsystem}/${sub}*.cpp)
+    list(APPEND found ${sources})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# zelcore (and zelcore_san for the sanitized native tests): every portable
+# source plus the OS seam of the platform.
 function(zel_define_core_libraries)
-  get_property(sources GLOBAL PROPERTY ZEL_CORE_SOURCES)
-  add_library(zelcore STATIC ${sources})
+  zel_sources(sources "")
+  if(WIN32)
+    file(GLOB os CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/seam/win32/*.cpp)
+  else()
+    file(GLOB os CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/seam/posix/*.cpp)
+  endif()
+  add_library(zelcore STATIC ${sources} ${os})
   target_include_directories(zelcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(NOT WIN32 AND ZEL_SANITIZE AND ZEL_TESTS)
-    add_library(zelcore_san STATIC ${sources})
+    add_library(zelcore_san STATIC ${sources} ${os})
     target_include_directories(zelcore_san PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(zelcore_san PUBLIC ${ZEL_SANITIZER_FLAGS})
     target_link_options(zelcore_san PUBLIC ${ZEL_SANITIZER_FLAGS})
   endif()
+endfunction()
+
+# zeltoolkit: the window toolkit over Win32.
+function(zel_define_toolkit_library)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/toolkit/win32/*.cpp)
+  add_library(zeltoolkit STATIC ${sources})
+  target_include_directories(zeltoolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(zeltoolkit PUBLIC zelcore user32 gdi32 comctl32 comdlg32)
+endfunction()
+
+# Vell32 (Russian) and Vell32_en (English): every win32/ folder above the
+# toolkit, compiled per edition into a library (which the Win32 tests link
+# too) and the executable, laid out with what it finds beside it in an
+# install folder a user can copy and run: build/<tree>/Zelmora-ru/ and
+# Zelmora-en/. The English edition's own subsystem (english/) is compiled
+# into the English edition only. The entry is the file named *_main.cpp.
+function(zel_define_programs)
+  set(program_sources)
+  set(english_sources)
+  set(entry)
+  foreach(subsystem ${ZEL_SUBSYSTEMS})
+    if(subsystem STREQUAL "seam" OR subsystem STREQUAL "toolkit")
+      continue()
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${subsystem}/win32/*.cpp)
+    foreach(src ${sources})
+      if(src MATCHES "_main\\.cpp$")
+        set(entry ${src})
+      elseif(subsystem STREQUAL "english")
+        list(APPEND english_sources ${src})
+      else()
+        list(APPEND program_sources ${src})
+      endif()
+    endforeach()
+  endforeach()
+
+  set(ZEL_INSTALL_DIRS "" CACHE INTERNAL "")
+  foreach(edition ru en)
+    if(edition STREQUAL "ru")
+      set(exe Vell32)
+      set(edition_sources ${program_sources})
+      set(folders userdata sounds melodys batchs iconslib help flash)
+    else()
+      set(exe Vell32_en)
+      set(edition_sources ${program_sources} ${english_sources})
+      set(folders userdata sounds melodys batchs iconslib help)
+    endif()
+    set(lib zelprogram_${edition})
+    set(dir ${CMAKE_BINARY_DIR}/Zelmora-${edition})
+
+    add_library(${lib} STATIC ${edition_sources})
+    target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${lib} PUBLIC zeltoolkit zelcore winmm shell32 advapi32 user32 gdi32)
+    if(edition STREQUAL "en")
+      target_compile_definitions(${lib} PUBLIC ZEL_EDITION_ENGLISH)
+    endif()
+
+    add_executable(${exe} WIN32 ${entry} $<TARGET_OBJECTS:zelresources>)
+    target_link_libraries(${exe} PRIVATE ${lib})
+    target_link_options(${exe} PRIVATE -municode)
+    set_target_properties(${exe} PROPERTIES OUTPUT_NAME Vell32 RUNTIME_OUTPUT_DIRECTORY ${dir})
+    add_dependencies(${exe} music_dll classics_mus folk_mus)
+
+    set(help ${PROJECT_SOURCE_DIR}/src/setup/help/${edition})
+    set(commands)
+    foreach(folder ${folders})
+      list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/${folder})
+    endforeach()
+    add_custom_command(TARGET ${exe} POST_BUILD ${commands}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/melodys ${dir}/help
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:music_dll> ${dir}/
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:classics_mus>
+              $<TARGET_FILE:folk_mus> ${dir}/melodys/
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${help} ${dir}/help
+      VERBATIM)
+    set(ZEL_INSTALL_DIRS ${ZEL_INSTALL_DIRS} ${dir} CACHE INTERNAL "")
+  endforeach()
 endfunction()

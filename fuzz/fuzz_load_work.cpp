@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/app_core.h"
-#include "core/platform_seam.h"
+#include "seam/platform_seam.h"
 #include "events/event_table.h"
 #include "events/exchange.h"
 #include "events/passes.h"

@@ -10,9 +10,9 @@
 #include <mutex>
 #include <string>
 
-#include "core/edition.h"
+#include "toolkit/edition.h"
 #include "core/paths.h"
-#include "core/seam.h"
+#include "seam/seam.h"
 #include "core/settings_records.h"
 #include "events/event_record.h"
 

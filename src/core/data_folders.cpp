@@ -1,8 +1,8 @@
 #include "core/data_folders.h"
 
-#include "core/codepage.h"
-#include "core/seam.h"
-#include "core/whole_file.h"
+#include "toolkit/codepage.h"
+#include "seam/seam.h"
+#include "toolkit/whole_file.h"
 
 namespace zel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/edition.h"
+#include "toolkit/edition.h"
 #include "core/paths.h"
 
 namespace zel {

@@ -1,7 +1,7 @@
 #include "core/file_error.h"
 
 #include "core/app_core.h"
-#include "core/texts.h"
+#include "resources/texts.h"
 
 namespace zel {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/edition.h"
+#include "toolkit/edition.h"
 #include "events/event_record.h"
 #include "mainwin/hotkey_entries.h"
 

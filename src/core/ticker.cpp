@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "core/app_core.h"
-#include "core/texts.h"
+#include "resources/texts.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "events/exchange.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/app_core.h"
-#include "core/codepage.h"
-#include "core/oem_codepage.h"
-#include "core/texts.h"
-#include "core/whole_file.h"
+#include "toolkit/codepage.h"
+#include "toolkit/oem_codepage.h"
+#include "resources/texts.h"
+#include "toolkit/whole_file.h"
 #include "events/work_file.h"
 
 namespace zel {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/paths.h"
-#include "core/seam.h"
+#include "seam/seam.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 #include "events/calendar.h"
 
-#include "core/seam.h"
-#include "core/texts.h"
+#include "seam/seam.h"
+#include "resources/texts.h"
 
 namespace zel {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/edition.h"
+#include "toolkit/edition.h"
 #include "events/event_record.h"
 
 namespace zel {

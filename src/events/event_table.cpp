@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/app_core.h"
-#include "core/texts.h"
+#include "resources/texts.h"
 #include "events/calendar.h"
 #include "events/occurrence.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/app_core.h"
-#include "core/seam.h"
+#include "seam/seam.h"
 #include "events/event_record.h"
 
 namespace zel {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/app_core.h"
-#include "core/whole_file.h"
+#include "toolkit/whole_file.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "toolkit/text_utils.h"

@@ -2,7 +2,7 @@
 // some minute of a day.
 #pragma once
 
-#include "core/edition.h"
+#include "toolkit/edition.h"
 #include "events/event_record.h"
 
 namespace zel {

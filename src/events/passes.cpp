@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/app_core.h"
-#include "core/texts.h"
+#include "resources/texts.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "events/occurrence.h"

@@ -4,7 +4,7 @@
 
 #include "core/app_core.h"
 #include "core/file_error.h"
-#include "core/whole_file.h"
+#include "toolkit/whole_file.h"
 #include "events/event_table.h"
 
 namespace zel {

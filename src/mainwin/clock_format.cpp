@@ -1,8 +1,8 @@
 #include "mainwin/clock_format.h"
 
 #include "core/app_core.h"
-#include "core/texts.h"
-#include "core/whole_file.h"
+#include "resources/texts.h"
+#include "toolkit/whole_file.h"
 #include "events/calendar.h"
 
 namespace zel {

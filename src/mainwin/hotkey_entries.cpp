@@ -1,6 +1,6 @@
 #include "mainwin/hotkey_entries.h"
 
-#include "core/texts.h"
+#include "resources/texts.h"
 
 namespace zel {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/edition.h"
+#include "toolkit/edition.h"
 
 namespace zel {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "core/app_core.h"
-#include "core/codepage.h"
-#include "core/texts.h"
-#include "core/whole_file.h"
+#include "toolkit/codepage.h"
+#include "resources/texts.h"
+#include "toolkit/whole_file.h"
 
 namespace zel {
 namespace {

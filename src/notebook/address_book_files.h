@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/seam.h"
+#include "seam/seam.h"
 #include "notebook/address_book.h"
 
 namespace zel {

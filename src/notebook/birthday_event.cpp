@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/app_core.h"
-#include "core/codepage.h"
-#include "core/texts.h"
+#include "toolkit/codepage.h"
+#include "resources/texts.h"
 #include "events/calendar.h"
 #include "toolkit/text_utils.h"
 

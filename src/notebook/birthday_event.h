@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/edition.h"
-#include "core/seam.h"
+#include "toolkit/edition.h"
+#include "seam/seam.h"
 #include "events/event_record.h"
 #include "notebook/address_book.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/seam.h"
+#include "seam/seam.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
 #include "toolkit/text_utils.h"
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 
 namespace zel {
 namespace {

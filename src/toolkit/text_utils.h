@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/edition.h"
+#include "toolkit/edition.h"
 
 namespace zel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 
 namespace zel {
 

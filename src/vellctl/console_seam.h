@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "core/edition.h"
-#include "core/platform_seam.h"
+#include "toolkit/edition.h"
+#include "seam/platform_seam.h"
 
 namespace zel {
 

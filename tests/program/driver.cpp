@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/codepage.h"
-#include "toolkit/win_text.h"
+#include "toolkit/codepage.h"
+#include "toolkit/win32/win_text.h"
 #include "support/message_box_answer.h"
 #include "support/wine_paths.h"
 

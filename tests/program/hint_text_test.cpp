@@ -1,7 +1,7 @@
 // The English edition's hint text, against its program library.
 #include <gtest/gtest.h>
 
-#include "english/hint_window.h"
+#include "english/win32/hint_window.h"
 #include "events/event_record.h"
 
 namespace zel {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "alarm/event_file_name.h"
-#include "core/win_app.h"
-#include "setup/help_window.h"
+#include "core/win32/win_app.h"
+#include "setup/win32/help_window.h"
 
 namespace zel {
 namespace {

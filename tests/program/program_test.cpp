@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "driver.h"
 #include "mainwin/hotkey_entries.h"
-#include "setup/help_window.h"
+#include "setup/win32/help_window.h"
 #include "support/message_box_answer.h"
 
 namespace zel::test {

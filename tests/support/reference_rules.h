@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/edition.h"
+#include "toolkit/edition.h"
 #include "events/event_record.h"
 
 namespace zel::ref {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/platform_seam.h"
+#include "seam/platform_seam.h"
 #include "events/event_record.h"
 
 namespace zel::test {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "toolkit/lite_window.h"
+#include "toolkit/win32/lite_window.h"
 
 namespace zel::test {
 namespace {

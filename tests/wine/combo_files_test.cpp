@@ -1,4 +1,4 @@
-#include "toolkit/combo_files.h"
+#include "toolkit/win32/combo_files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/wine_paths.h"
-#include "toolkit/control_helpers.h"
-#include "toolkit/win_text.h"
+#include "toolkit/win32/control_helpers.h"
+#include "toolkit/win32/win_text.h"
 
 namespace zel {
 namespace {

@@ -1,9 +1,9 @@
-#include "toolkit/control_helpers.h"
+#include "toolkit/win32/control_helpers.h"
 
 #include <gtest/gtest.h>
 
-#include "toolkit/lite_window.h"
-#include "toolkit/picture_quad.h"
+#include "toolkit/win32/lite_window.h"
+#include "toolkit/win32/picture_quad.h"
 
 namespace zel {
 namespace {

@@ -1,10 +1,10 @@
-#include "toolkit/key_offering.h"
+#include "toolkit/win32/key_offering.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "toolkit/lite_window.h"
+#include "toolkit/win32/lite_window.h"
 
 namespace zel {
 namespace {

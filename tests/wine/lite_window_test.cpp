@@ -1,4 +1,4 @@
-#include "toolkit/lite_window.h"
+#include "toolkit/win32/lite_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The player against the test library, with a tone output that counts what
 // would have sounded and can hold a note until the test lets it go.
-#include "alarm/melody_player.h"
+#include "alarm/win32/melody_player.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "alarm/melody_player.h"
+#include "alarm/win32/melody_player.h"
 #include "support/wine_paths.h"
 
 namespace zel {

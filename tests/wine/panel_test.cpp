@@ -1,4 +1,4 @@
-#include "toolkit/panel.h"
+#include "toolkit/win32/panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "alarm/thread.h"
+#include "alarm/win32/thread.h"
 
 #include <gtest/gtest.h>
 

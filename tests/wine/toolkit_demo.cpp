@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "toolkit/control_helpers.h"
-#include "toolkit/key_offering.h"
-#include "toolkit/lite_window.h"
-#include "toolkit/panel.h"
-#include "toolkit/picture_quad.h"
+#include "toolkit/win32/control_helpers.h"
+#include "toolkit/win32/key_offering.h"
+#include "toolkit/win32/lite_window.h"
+#include "toolkit/win32/panel.h"
+#include "toolkit/win32/picture_quad.h"
 
 namespace zel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/codepage.h"
-#include "core/texts.h"
+#include "toolkit/codepage.h"
+#include "resources/texts.h"
 
 namespace zel {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/tuning_files.h"
-#include "core/whole_file.h"
+#include "toolkit/whole_file.h"
 #include "support/app_fixture.h"
 
 namespace zel {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/app_core.h"
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "core/uninstall_batch.h"
 #include "native/core/places_seam.h"
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "support/reference_rules.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/codepage.h"
-#include "core/texts.h"
+#include "toolkit/codepage.h"
+#include "resources/texts.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "support/app_fixture.h"

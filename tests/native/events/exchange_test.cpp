@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "events/event_table.h"
 #include "events/exchange.h"
 #include "support/app_fixture.h"

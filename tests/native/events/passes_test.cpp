@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "events/event_table.h"
 #include "events/passes.h"
 #include "support/app_fixture.h"

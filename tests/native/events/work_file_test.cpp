@@ -3,8 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/texts.h"
-#include "core/whole_file.h"
+#include "resources/texts.h"
+#include "toolkit/whole_file.h"
 #include "events/event_table.h"
 #include "events/work_file.h"
 #include "support/app_fixture.h"

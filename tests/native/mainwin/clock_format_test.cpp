@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "mainwin/clock_format.h"
 #include "support/app_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "mainwin/hotkey_entries.h"
 
 namespace zel {

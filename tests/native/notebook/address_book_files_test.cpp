@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/codepage.h"
-#include "core/whole_file.h"
+#include "toolkit/codepage.h"
+#include "toolkit/whole_file.h"
 #include "notebook/address_book_files.h"
 #include "support/app_fixture.h"
 

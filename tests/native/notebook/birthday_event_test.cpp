@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/codepage.h"
+#include "toolkit/codepage.h"
 #include "notebook/birthday_event.h"
 #include "support/app_fixture.h"
 

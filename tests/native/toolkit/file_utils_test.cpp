@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/platform_seam.h"
+#include "seam/platform_seam.h"
 #include "support/test_seam.h"
 #include "toolkit/file_utils.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "toolkit/win_text.h"
+#include "toolkit/win32/win_text.h"
 
 namespace zel::test {
 namespace {
