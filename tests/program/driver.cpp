@@ -222,6 +222,31 @@ std::string OpenBoxText() {
   return Utf16ToUtf8(std::u16string(text.begin(), text.end()));
 }
 
+GUITHREADINFO ThreadInfo(HWND windowOfTheThread) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(windowOfTheThread, nullptr), &info);
+  return info;
+}
+
+void PostKey(HWND window, UINT msg, WPARAM key) {
+  const bool up = msg == WM_KEYUP || msg == WM_SYSKEYUP;
+  const bool alt = msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP;
+  const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+  LPARAM bits = 1 | (static_cast<LPARAM>(scan & 0xFF) << 16);
+  if (alt) bits |= 1 << 29;
+  if (up) bits |= (1 << 30) | (1u << 31);
+  PostMessageW(window, msg, key, bits);
+}
+
+void PressKey(WORD key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
 HWND WaitChild(HWND parent, const wchar_t* className, int skip) {
   HWND child = nullptr;
   WaitFor([&] { return (child = ChildOfClass(parent, className, skip)) != nullptr; });

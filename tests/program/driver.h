@@ -8,6 +8,7 @@
 
 #include "core/settings_records.h"
 #include "events/event_record.h"
+#include "toolkit/win32/control_helpers.h"
 
 namespace zel::test {
 
@@ -77,5 +78,20 @@ std::string OpenBoxText();
 
 // UTF-16 of a Russian-edition UTF-8 literal.
 std::wstring W(const char* utf8);
+
+// A mouse message's LParam aimed at the middle of a window's area.
+inline LPARAM AreaCentre(const TRect& area) {
+  return MAKELPARAM(area.X + area.Width / 2, area.Y + area.Height / 2);
+}
+
+// What another thread's input state shows: focus, capture, menu owner.
+GUITHREADINFO ThreadInfo(HWND windowOfTheThread);
+
+// A key message posted to `window` as the keyboard would queue it (the
+// program's message loop offers it to the window's top-level ancestor).
+void PostKey(HWND window, UINT msg, WPARAM key);
+// Presses or releases a key for real (SendInput): the program reads Ctrl
+// with GetAsyncKeyState.
+void PressKey(WORD key, bool down);
 
 }  // namespace zel::test

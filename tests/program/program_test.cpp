@@ -4,11 +4,13 @@
 
 #include <cstring>
 
-#include "toolkit/codepage.h"
+#include "alarm/win32/reminder_window.h"
+#include "core/win32/app_messages.h"
 #include "driver.h"
 #include "mainwin/hotkey_entries.h"
-#include "setup/win32/help_window.h"
+#include "setup/help_topics.h"
 #include "support/message_box_answer.h"
+#include "toolkit/codepage.h"
 
 namespace zel::test {
 namespace {
@@ -96,17 +98,11 @@ TEST_F(ProgramTest, MissedEventIsCaughtUpShownAndAcceptedWithHelpAtItsTopic) {
   EXPECT_EQ(saved.Events[1].Slot, 2);
 
   // Help at the reminder window's topic: its titles, and the chosen text.
-  PostMessageW(reminder, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(470, 20));
+  PostMessageW(reminder, WM_LBUTTONDOWN, MK_LBUTTON, AreaCentre(kReminderHelpArea));
   HWND help = program.WaitWindow(L"MyHelpWindow:");
   ASSERT_TRUE(help);
   HWND topics = WaitChild(help, L"ListBox");
-  std::vector<std::string> lines;
-  {
-    std::string bytes = ReadFileBytes(ru + L"help\\w_meswin.txt"), line;
-    for (char c : bytes)
-      if (c == '\n') lines.push_back(line), line.clear();
-      else if (c != '\r') line.push_back(c);
-  }
+  const std::vector<std::string> lines = HelpLines(ReadFileBytes(ru + L"help\\w_meswin.txt"));
   const auto titles = HelpTitles(lines);
   ASSERT_GE(titles.size(), 2u);
   ASSERT_TRUE(WaitFor([&] { return SendMessageW(topics, LB_GETCOUNT, 0, 0) == LRESULT(titles.size()); }));
@@ -119,7 +115,7 @@ TEST_F(ProgramTest, MissedEventIsCaughtUpShownAndAcceptedWithHelpAtItsTopic) {
   EXPECT_TRUE(program.WaitGone(help));
 
   // OK accepts: the history is cleared and the passed event purged.
-  PostMessageW(reminder, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(470, 290));
+  PostMessageW(reminder, WM_LBUTTONDOWN, MK_LBUTTON, AreaCentre(kReminderOkArea));
   EXPECT_TRUE(program.WaitGone(reminder));
   // The ticker's next pass purges and saves.
   EXPECT_TRUE(WaitFor([&] { return ReadWork(ru).Events[1].Slot == 0; }));
@@ -224,15 +220,73 @@ TEST_F(ProgramTest, MuteAndActionsOffToggleAndAreStored) {
   Program program(ru);
   HWND bar = program.WaitWindow(L"MyMain:");
   ASSERT_TRUE(bar);
-  PostMessageW(bar, WM_COMMAND, 101, 0);  // actions off: also mutes
-  PostMessageW(bar, WM_COMMAND, 101, 0);  // actions on: also unmutes
-  PostMessageW(bar, WM_COMMAND, 100, 0);  // mute
-  PostMessageW(bar, WM_COMMAND, 100, 1);  // a control's notification: ignored
+  PostMessageW(bar, WM_COMMAND, kCmdActionsOff, 0);  // actions off: also mutes
+  PostMessageW(bar, WM_COMMAND, kCmdActionsOff, 0);  // actions on: also unmutes
+  PostMessageW(bar, WM_COMMAND, kCmdSoundsOff, 0);   // mute
+  PostMessageW(bar, WM_COMMAND, kCmdSoundsOff, 1);   // a control's notification: ignored
   program.Exit();
   ASSERT_EQ(program.WaitExit(), 0);
   const TTuning t = ReadTuning(ru);
   EXPECT_NE(t.SoundsOff, 0);
   EXPECT_EQ(t.ActionsOff, 0);
+}
+
+TEST_F(ProgramTest, StoredMuteAndActionsOffComeBackAsStoredAtTheNextStart) {
+  const struct {
+    std::uint8_t actionsOff, soundsOff;
+  } cases[] = {{0, 255}, {255, 0}, {255, 255}};
+  for (const auto& c : cases) {
+    const std::wstring ru = FreshInstall(Ed::Ru);
+    TTuning t{};
+    DefaultTuning(Edition::Russian, t);
+    t.ActionsOff = c.actionsOff;
+    t.SoundsOff = c.soundsOff;
+    WriteFileBytes(ru + L"vell.tun", &t, sizeof t);
+    Program program(ru);
+    ASSERT_TRUE(program.WaitWindow(L"MyMain:"));
+    program.Exit();
+    ASSERT_EQ(program.WaitExit(), 0);
+    const TTuning after = ReadTuning(ru);
+    EXPECT_EQ(after.ActionsOff != 0, c.actionsOff != 0) << int(c.actionsOff) << "/" << int(c.soundsOff);
+    EXPECT_EQ(after.SoundsOff != 0, c.soundsOff != 0) << int(c.actionsOff) << "/" << int(c.soundsOff);
+  }
+}
+
+bool MenuOpen() {
+  HWND menu = FindWindowW(L"#32768", nullptr);
+  return menu && IsWindowVisible(menu);
+}
+
+// The messages of a right click on the bar (a real click: real_input.sh).
+TEST_F(ProgramTest, TheBarTakesTheRightPressItselfAndOpensItsMenuAtTheReleaseInFront) {
+  const std::wstring ru = FreshInstall(Ed::Ru);
+  Program program(ru);
+  HWND bar = program.WaitWindow(L"MyMain:");
+  ASSERT_TRUE(bar);
+  RECT r{};
+  GetWindowRect(bar, &r);
+  const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  SetCursorPos(at.x, at.y);
+  // The caption's own right-button handling would capture the pointer and
+  // swallow the release.
+  DWORD_PTR answer = 1;
+  ASSERT_TRUE(SendMessageTimeoutW(bar, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(at.x, at.y),
+                                  SMTO_BLOCK, 5000, &answer));
+  EXPECT_EQ(answer, 0u);
+  EXPECT_NE(ThreadInfo(bar).hwndCapture, bar);
+  EXPECT_FALSE(MenuOpen());
+
+  PostMessageW(bar, WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(at.x, at.y));
+  ASSERT_TRUE(WaitFor(MenuOpen, 5000));
+  const GUITHREADINFO menu = ThreadInfo(bar);
+  EXPECT_EQ(menu.hwndMenuOwner, bar);
+  EXPECT_NE(menu.flags & GUI_POPUPMENUMODE, 0u);
+  // In front, so that a click elsewhere would close the menu.
+  EXPECT_EQ(GetForegroundWindow(), bar);
+  PostMessageW(bar, WM_CANCELMODE, 0, 0);
+  EXPECT_TRUE(WaitFor([] { return !MenuOpen(); }, 5000));
+  program.Exit();
+  EXPECT_EQ(program.WaitExit(), 0);
 }
 
 TEST_F(ProgramTest, HotkeysFromTheSettingsRunTheirCommandOrAreRefusedAndSwitchedOff) {

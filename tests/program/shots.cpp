@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "alarm/win32/reminder_window.h"
+#include "core/win32/app_messages.h"
 #include "driver.h"
 #include "support/message_box_answer.h"
 
@@ -95,7 +97,7 @@ void Shoot(Ed edition) {
   Sleep(900);
   SaveScreen((L"reminder" + suffix).c_str());
 
-  PostMessageW(reminder, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(470, 20));
+  PostMessageW(reminder, WM_LBUTTONDOWN, MK_LBUTTON, AreaCentre(kReminderHelpArea));
   if (HWND help = program.WaitWindow(L"MyHelpWindow:")) {
     HWND topics = WaitChild(help, L"ListBox");
     WaitFor([&] { return SendMessageW(topics, LB_GETCOUNT, 0, 0) > 1; }, 5000);
@@ -108,7 +110,7 @@ void Shoot(Ed edition) {
   PostMessageW(reminder, WM_CLOSE, 0, 0);
   program.WaitGone(reminder);
 
-  PostMessageW(bar, WM_USER + 4, 0, 0);
+  PostMessageW(bar, kMsgSystemEnd, kRebootCountdown, 0);
   if (HWND countdown = program.WaitWindow(L"MyEndWin:")) {
     SaveScreen((L"countdown" + suffix).c_str());
     PostMessageW(countdown, WM_CLOSE, 0, 0);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "support/host_window.h"
 #include "support/wine_paths.h"
 #include "toolkit/win32/control_helpers.h"
 #include "toolkit/win32/win_text.h"
@@ -14,16 +15,14 @@
 namespace zel {
 namespace {
 
-class ComboFilesTest : public testing::Test {
+class ComboFilesTest : public test::HostWindowTest<> {
  protected:
   void SetUp() override {
+    HostWindowTest::SetUp();
     folder = test::FreshTempFolder("combo");
-    host = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
-                           nullptr, nullptr);
-    combo = CreateComboBox(host, nullptr, 200, false, false, false, false, false, true, 90, 80, 0,
-                           0, L"");
+    combo = CreateComboBox(
+        {.parent = Parent(), .rect = {0, 0, 80, 90}, .textLimit = 200, .simple = true});
   }
-  void TearDown() override { DestroyWindow(host); }
 
   void Fill(const std::vector<std::wstring>& items) {
     ComboClear(combo);
@@ -46,7 +45,7 @@ class ComboFilesTest : public testing::Test {
   }
 
   std::string folder;
-  HWND host = nullptr, combo = nullptr;
+  HWND combo = nullptr;
 };
 
 TEST_F(ComboFilesTest, SaveWritesTheItemsPaddedOrNot) {
@@ -123,8 +122,7 @@ TEST_F(ComboFilesTest, TextsTravelInTheEditionsCodePage) {
 }
 
 TEST_F(ComboFilesTest, ListFolderFilesShowsUpperCaseBareNamesOfPlainFiles) {
-  HWND list = CreateListBox(host, nullptr, false, false, false, false, false, false, false, 90, 80,
-                            0, 0, L"");
+  HWND list = CreateListBox({.parent = Parent(), .rect = {0, 0, 80, 90}});
   for (const char* name : {"alpha.wav", "Beta.Long.wav", "hidden.wav", "other.txt"})
     Write(folder + name, "x");
   SetFileAttributesW(WideFromUtf8(folder + "hidden.wav").c_str(), FILE_ATTRIBUTE_HIDDEN);

@@ -2,28 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/host_window.h"
 #include "toolkit/win32/lite_window.h"
 #include "toolkit/win32/picture_quad.h"
 
 namespace zel {
 namespace {
 
-class Host : public TLiteWindow {
- public:
-  void CreateParams() override {
-    TLiteWindow::CreateParams();
-    Style = WS_OVERLAPPED;
-  }
-};
-
-class ControlsTest : public testing::Test {
+class ControlsTest : public test::HostWindowTest<> {
  protected:
-  void SetUp() override {
-    host = new Host;
-    host->Create(nullptr);
-  }
-  void TearDown() override { host->Destroy(); }
-  HWND Parent() const { return host->Handle; }
   static DWORD StyleOf(HWND w) { return static_cast<DWORD>(GetWindowLongPtrW(w, GWL_STYLE)); }
   static DWORD ExStyleOf(HWND w) { return static_cast<DWORD>(GetWindowLongPtrW(w, GWL_EXSTYLE)); }
   static std::wstring ClassOf(HWND w) {
@@ -31,7 +18,13 @@ class ControlsTest : public testing::Test {
     GetClassNameW(w, name, 32);
     return name;
   }
-  Host* host = nullptr;
+  // The control's place in its parent's client area.
+  static RECT PlaceOf(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  }
 };
 
 TEST_F(ControlsTest, HelpersMakeVisibleChildrenOfTheirClassWithTheirStyles) {
@@ -42,26 +35,36 @@ TEST_F(ControlsTest, HelpersMakeVisibleChildrenOfTheirClassWithTheirStyles) {
     DWORD styleBits;
     DWORD absentBits;
     DWORD exStyle;
+    bool placed;  // at x 2, y 1, 50 wide, as tall as asked
   } cases[] = {
-      {CreateStaticText(Parent(), inst, true, 20, 50, 1, 2, L"t"), L"Static", SS_CENTER, 0,
-       kEdgeStyle},
-      {CreatePushButton(Parent(), inst, L"b", false, true, 20, 50, 1, 2), L"Button", BS_FLAT, 0, 0},
-      {CreateCheckButton(Parent(), inst, false, false, 20, 50, 1, 2, L"c"), L"Button",
-       BS_RADIOBUTTON, BS_FLAT, 0},
-      {CreateEdit(Parent(), inst, L"e", true, true, false, EditAlign::Right, 20, 50, 1, 2, 9),
-       L"Edit", ES_READONLY | ES_MULTILINE | ES_WANTRETURN | ES_RIGHT | WS_VSCROLL, ES_CENTER, 0},
-      {CreateEdit(Parent(), inst, L"e", false, false, true, EditAlign::Centre, 20, 50, 1, 2, 9),
-       L"Edit", ES_CENTER | ES_AUTOHSCROLL, ES_MULTILINE | ES_READONLY, kEdgeStyle},
+      {CreateStaticText({.parent = Parent(), .instance = inst, .rect = {2, 1, 50, 20},
+                         .text = L"t", .edge = true}),
+       L"Static", SS_CENTER, 0, kEdgeStyle, true},
+      {CreatePushButton(
+           {.parent = Parent(), .instance = inst, .rect = {2, 1, 50, 20}, .text = L"b", .flat = true}),
+       L"Button", BS_FLAT, 0, 0, true},
+      {CreateCheckButton({.parent = Parent(), .instance = inst, .rect = {2, 1, 50, 20}, .text = L"c"}),
+       L"Button", BS_RADIOBUTTON, BS_FLAT, 0, true},
+      {CreateEdit({.parent = Parent(), .instance = inst, .rect = {2, 1, 50, 20}, .text = L"e",
+                   .readOnly = true, .multiLine = true, .align = EditAlign::Right, .textLimit = 9}),
+       L"Edit", ES_READONLY | ES_MULTILINE | ES_WANTRETURN | ES_RIGHT | WS_VSCROLL, ES_CENTER, 0,
+       true},
+      {CreateEdit({.parent = Parent(), .instance = inst, .rect = {2, 1, 50, 20}, .text = L"e",
+                   .edge = true, .align = EditAlign::Centre, .textLimit = 9}),
+       L"Edit", ES_CENTER | ES_AUTOHSCROLL, ES_MULTILINE | ES_READONLY, kEdgeStyle, true},
       // Lower and upper case together cancel each other.
-      {CreateComboBox(Parent(), inst, 9, true, true, true, true, true, false, 90, 50, 1, 2, L""),
+      {CreateComboBox({.parent = Parent(), .instance = inst, .rect = {2, 1, 50, 90},
+                       .textLimit = 9, .noIntegralHeight = true, .sorted = true,
+                       .lowerCase = true, .upperCase = true, .dropDownList = true}),
        L"ComboBox", CBS_DROPDOWNLIST | CBS_SORT | CBS_NOINTEGRALHEIGHT | CBS_AUTOHSCROLL,
-       CBS_LOWERCASE | CBS_UPPERCASE, 0},
-      {CreateComboBox(Parent(), inst, 9, false, false, false, true, false, true, 90, 50, 1, 2, L""),
-       L"ComboBox", CBS_SIMPLE | CBS_UPPERCASE, CBS_LOWERCASE | CBS_SORT, 0},
-      {CreateListBox(Parent(), inst, true, true, false, true, false, false, true, 90, 50, 1, 2,
-                     L""),
+       CBS_LOWERCASE | CBS_UPPERCASE, 0, false},
+      {CreateComboBox({.parent = Parent(), .instance = inst, .rect = {2, 1, 50, 90},
+                       .textLimit = 9, .upperCase = true, .simple = true}),
+       L"ComboBox", CBS_SIMPLE | CBS_UPPERCASE, CBS_LOWERCASE | CBS_SORT, 0, false},
+      {CreateListBox({.parent = Parent(), .instance = inst, .rect = {2, 1, 50, 90}, .sunken = true,
+                      .noIntegralHeight = true, .tabStops = true, .extendedSel = true}),
        L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS | LBS_EXTENDEDSEL,
-       LBS_SORT | LBS_MULTIPLESEL, WS_EX_CLIENTEDGE},
+       LBS_SORT | LBS_MULTIPLESEL, WS_EX_CLIENTEDGE, true},
   };
   for (const auto& c : cases) {
     ASSERT_NE(c.control, nullptr) << c.className;
@@ -72,12 +75,22 @@ TEST_F(ControlsTest, HelpersMakeVisibleChildrenOfTheirClassWithTheirStyles) {
     EXPECT_EQ(StyleOf(c.control) & c.absentBits, 0u) << c.className;
     // The system keeps WS_EX_WINDOWEDGE only on framed windows.
     EXPECT_EQ(ExStyleOf(c.control) & WS_EX_CLIENTEDGE, c.exStyle & WS_EX_CLIENTEDGE) << c.className;
+    if (!c.placed) continue;
+    const RECT r = PlaceOf(c.control);
+    EXPECT_EQ(r.left, 2) << c.className;
+    EXPECT_EQ(r.top, 1) << c.className;
+    EXPECT_EQ(r.right - r.left, 50) << c.className;
+    EXPECT_EQ(r.bottom - r.top, ClassOf(c.control) == L"ListBox" ? 90 : 20) << c.className;
   }
+  // Without an instance a control takes its parent's.
+  HWND plain = CreateStaticText({.parent = Parent(), .rect = {0, 0, 5, 5}});
+  EXPECT_EQ(GetWindowLongPtrW(plain, GWLP_HINSTANCE), GetWindowLongPtrW(Parent(), GWLP_HINSTANCE));
   EXPECT_EQ(SendMessageW(cases[3].control, EM_GETLIMITTEXT, 0, 0), 9);
 }
 
 TEST_F(ControlsTest, ABitmapStaticTakesTheSizeOfItsPicture) {
-  HWND picture = CreateBitmapStatic(Parent(), GetModuleHandleW(nullptr), L"OKBTN", 3, 4, false);
+  HWND picture = CreateBitmapStatic(
+      {.parent = Parent(), .instance = GetModuleHandleW(nullptr), .bitmap = L"OKBTN", .x = 3, .y = 4});
   RECT r{};
   GetClientRect(picture, &r);
   EXPECT_EQ(r.right, 81);
@@ -93,8 +106,8 @@ TEST_F(ControlsTest, ABitmapStaticTakesTheSizeOfItsPicture) {
 
 TEST_F(ControlsTest, WrappersReadAndChangeTheirControls) {
   const HINSTANCE inst = GetModuleHandleW(nullptr);
-  HWND combo =
-      CreateComboBox(Parent(), inst, 50, false, false, false, false, false, true, 90, 80, 0, 0, L"");
+  HWND combo = CreateComboBox(
+      {.parent = Parent(), .instance = inst, .rect = {0, 0, 80, 90}, .textLimit = 50, .simple = true});
   ComboAdd(combo, L"one");
   ComboAdd(combo, L"three");
   ComboInsertAt(combo, 1, L"два");
@@ -106,8 +119,8 @@ TEST_F(ControlsTest, WrappersReadAndChangeTheirControls) {
   ComboClear(combo);
   EXPECT_EQ(ComboCount(combo), 0);
 
-  HWND list = CreateListBox(Parent(), inst, false, false, false, false, true, false, false, 90, 80,
-                            0, 0, L"");
+  HWND list = CreateListBox(
+      {.parent = Parent(), .instance = inst, .rect = {0, 0, 80, 90}, .multipleSel = true});
   ListAdd(list, L"a");
   ListAdd(list, L"bb");
   ListSetSelection(list, 1, true);
@@ -118,13 +131,13 @@ TEST_F(ControlsTest, WrappersReadAndChangeTheirControls) {
   ListClear(list);
   EXPECT_EQ(ListCount(list), 0);
 
-  HWND check = CreateCheckButton(Parent(), inst, false, false, 20, 50, 0, 0, L"c");
+  HWND check = CreateCheckButton({.parent = Parent(), .instance = inst, .rect = {0, 0, 50, 20}, .text = L"c"});
   SetCheckButton(check, true);
   EXPECT_TRUE(CheckButtonOn(check));
   SetCheckButton(check, false);
   EXPECT_FALSE(CheckButtonOn(check));
 
-  HWND edit = CreateEdit(Parent(), inst, L"", false, false, false, EditAlign::Left, 20, 50, 0, 0, 99);
+  HWND edit = CreateEdit({.parent = Parent(), .instance = inst, .rect = {0, 0, 50, 20}, .textLimit = 99});
   EXPECT_EQ(ControlText(edit), L"");
   SetControlText(edit, L"Привет");
   EXPECT_EQ(ControlText(edit), L"Привет");
@@ -134,13 +147,9 @@ TEST_F(ControlsTest, WrappersReadAndChangeTheirControls) {
 }
 
 // A control whose count query fails.
-class FailingCombo : public TLiteWindow {
+class FailingCombo : public test::HostWindow {
  public:
   FailingCombo() { Bind(CB_GETCOUNT, &FailingCombo::Fail); }
-  void CreateParams() override {
-    TLiteWindow::CreateParams();
-    Style = WS_OVERLAPPED;
-  }
 
  private:
   void Fail(TMessage& m) { m.Result = CB_ERR; }

@@ -4,18 +4,15 @@
 
 #include <vector>
 
+#include "support/host_window.h"
 #include "toolkit/win32/lite_window.h"
 
 namespace zel {
 namespace {
 
 // A top-level window that keeps 'K' (answers 1) and lets other keys pass.
-class KeyTop : public TLiteWindow {
+class KeyTop : public test::HostWindow {
  public:
-  void CreateParams() override {
-    TLiteWindow::CreateParams();
-    Style = WS_OVERLAPPED;
-  }
   void WndProc(TMessage& m) override {
     if (m.Msg == WM_KEYDOWN || m.Msg == WM_KEYUP) {
       offered.push_back(static_cast<int>(m.WParam));

@@ -1,12 +1,16 @@
 #include "toolkit/win32/lite_window.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "child_scenarios.h"
+#include "support/host_window.h"
 #include "support/message_box_answer.h"
+#include "toolkit/win32/control.h"
 
 namespace zel {
 namespace {
@@ -55,13 +59,7 @@ TEST(LiteWindow, MessagesOfCreationReachTheObjectWithItsHandle) {
   probe->Destroy();
 }
 
-class ProbeWindow : public TLiteWindow {
- public:
-  void CreateParams() override {
-    TLiteWindow::CreateParams();
-    Style = WS_OVERLAPPED;
-  }
-};
+class ProbeWindow : public test::HostWindow {};
 
 bool ClassExists(const std::wstring& name) {
   WNDCLASSEXW info{};
@@ -244,6 +242,152 @@ TEST(LiteWindow, AFailedRegistrationEndsTheProgramAfterItsMessage) {
   ASSERT_TRUE(box.Found);
   EXPECT_EQ(box.Text, L"Microsoft Windows (c) Error");
   EXPECT_NE(box.Icon, nullptr);  // another process's icon: its handle is its own
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// Records what its decoded handlers received.
+class DecodingWindow : public test::HostWindow {
+ public:
+  DecodingWindow() {
+    BindCommand(&DecodingWindow::OnCommand);
+    BindNotify(&DecodingWindow::OnNotify);
+    BindSize(&DecodingWindow::OnSize);
+    BindKey(WM_KEYUP, &DecodingWindow::OnKeyUp);
+  }
+  TCommandArgs command;
+  TNotifyArgs notify;
+  TSizeArgs size;
+  TKeyData key;
+
+ private:
+  void OnCommand(const TCommandArgs& c) { command = c; }
+  LRESULT OnNotify(const TNotifyArgs& n) {
+    notify = n;
+    return 17;
+  }
+  void OnSize(const TSizeArgs& s) { size = s; }
+  LRESULT OnKeyUp(const TKeyData& k) {
+    key = k;
+    return k.CharCode == VK_TAB;
+  }
+};
+
+class DecodedHandlers : public test::HostWindowTest<DecodingWindow> {};
+
+TEST_F(DecodedHandlers, ReceiveTheirMessagesArgumentsTakenApart) {
+  HWND control = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, Parent(), nullptr,
+                                 nullptr, nullptr);
+  SendMessageW(Parent(), WM_COMMAND, MAKEWPARAM(1234, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+  EXPECT_EQ(host->command.Id, 1234);
+  EXPECT_EQ(host->command.Code, BN_CLICKED);
+  EXPECT_EQ(host->command.Control, control);
+  SendMessageW(Parent(), WM_COMMAND, MAKEWPARAM(107, 0), 0);
+  EXPECT_EQ(host->command.Id, 107);
+  EXPECT_EQ(host->command.Control, nullptr);
+
+  NMHDR header{control, 5, static_cast<UINT>(LVN_ITEMCHANGED)};
+  EXPECT_EQ(SendMessageW(Parent(), WM_NOTIFY, 5, reinterpret_cast<LPARAM>(&header)), 17);
+  EXPECT_EQ(host->notify.Header, &header);
+  EXPECT_EQ(host->notify.Code, LVN_ITEMCHANGED);
+  EXPECT_EQ(host->notify.Control, control);
+
+  SendMessageW(Parent(), WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(640, 480));
+  EXPECT_EQ(host->size.Kind, static_cast<UINT>(SIZE_MAXIMIZED));
+  EXPECT_EQ(host->size.Width, 640);
+  EXPECT_EQ(host->size.Height, 480);
+
+  EXPECT_EQ(SendMessageW(Parent(), WM_KEYUP, VK_TAB, static_cast<LPARAM>(0xC00F0001u)), 1);
+  EXPECT_EQ(host->key.CharCode, static_cast<std::uint32_t>(VK_TAB));
+  EXPECT_EQ(host->key.ScanCode, 0x0F);
+  EXPECT_EQ(SendMessageW(Parent(), WM_KEYUP, 'A', 0x001E0001), 0);
+}
+
+// Wraps an edit control and takes the changes it reports, or passes them on.
+class EditWrapper : public TControl {
+ public:
+  bool OnCommand(const TCommandArgs& command) override {
+    if (command.Code == EN_CHANGE) ++changes;
+    return take;
+  }
+  int changes = 0;
+  bool take = true;
+};
+
+// Wraps a list view and takes its notifications.
+class ListViewWrapper : public TControl {
+ public:
+  bool OnNotify(const TNotifyArgs& notify, LRESULT& result) override {
+    if (notify.Code == LVN_INSERTITEM) ++inserted;
+    result = 0;
+    return true;
+  }
+  int inserted = 0;
+};
+
+TEST_F(DecodedHandlers, AControlsOwnNotificationsReachItsWrapperFirst) {
+  auto edit = [&] {
+    return CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 50, 20, Parent(), nullptr, nullptr,
+                           nullptr);
+  };
+  HWND wrapped = edit(), plain = edit();
+  EditWrapper wrapper;
+  wrapper.AttachControl(wrapped);
+  EXPECT_EQ(TControl::Of(wrapped), &wrapper);
+  EXPECT_EQ(TControl::Of(plain), nullptr);
+
+  SetWindowTextW(wrapped, L"one");
+  EXPECT_EQ(wrapper.changes, 1);
+  EXPECT_EQ(host->command.Control, nullptr);  // the window's handler never saw it
+  SetWindowTextW(plain, L"two");
+  EXPECT_EQ(host->command.Control, plain);
+  EXPECT_EQ(host->command.Code, EN_CHANGE);
+  // What the wrapper leaves goes on to the window.
+  wrapper.take = false;
+  SetWindowTextW(wrapped, L"three");
+  EXPECT_EQ(wrapper.changes, 2);
+  EXPECT_EQ(host->command.Control, wrapped);
+  // A detached control reports to the window alone.
+  wrapper.DetachControl();
+  host->command = {};
+  SetWindowTextW(wrapped, L"four");
+  EXPECT_EQ(wrapper.changes, 2);
+  EXPECT_EQ(host->command.Control, wrapped);
+
+  INITCOMMONCONTROLSEX classes{sizeof classes, ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&classes);
+  HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 100, 100,
+                              Parent(), nullptr, nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  ListViewWrapper lister;
+  lister.AttachControl(list);
+  LVITEMW item{};
+  item.mask = LVIF_TEXT;
+  item.pszText = const_cast<wchar_t*>(L"row");
+  SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(lister.inserted, 1);
+  EXPECT_EQ(host->notify.Control, nullptr);
+}
+
+TEST(LiteWindow, AClassBackgroundBrushGoesWithTheClass) {
+  struct Painted : test::HostWindow {
+    void CreateParams() override {
+      HostWindow::CreateParams();
+      brush = SetClassBackground(RGB(1, 2, 3));
+    }
+    HBRUSH brush = nullptr;
+  };
+  auto* w = new Painted;
+  w->Create(nullptr);
+  const HBRUSH brush = w->brush;
+  EXPECT_EQ(reinterpret_cast<HBRUSH>(GetClassLongPtrW(w->Handle, GCLP_HBRBACKGROUND)), brush);
+  EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
+  w->Destroy();
+  EXPECT_EQ(GetObjectType(brush), 0u);
 }
 
 }  // namespace

@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/host_window.h"
+
 namespace zel {
 namespace {
 
 // The panel's parent answers every message it is sent with 77.
-class PanelOwner : public TLiteWindow {
+class PanelOwner : public test::HostWindow {
  public:
   PanelOwner() {
     Bind(WM_COMMAND, &PanelOwner::Answer);
     Bind(WM_CTLCOLORLISTBOX, &PanelOwner::Answer);
-  }
-  void CreateParams() override {
-    TLiteWindow::CreateParams();
-    Style = WS_OVERLAPPED;
   }
   int commands = 0;
 
@@ -25,19 +23,13 @@ class PanelOwner : public TLiteWindow {
   }
 };
 
-class PanelTest : public testing::Test {
+class PanelTest : public test::HostWindowTest<PanelOwner> {
  protected:
-  void SetUp() override {
-    owner = new PanelOwner;
-    owner->Create(nullptr);
-  }
-  void TearDown() override { owner->Destroy(); }
   MyPanel* MakePanel(Edition edition, COLORREF colour, bool visible = true) {
     auto* panel = new MyPanel(visible, colour, 40, 60, 5, 6, GetModuleHandleW(nullptr), edition);
-    panel->Create(owner->Handle);
+    panel->Create(Parent());
     return panel;
   }
-  PanelOwner* owner = nullptr;
 };
 
 TEST_F(PanelTest, IsAnEdgedChildAtItsPlace) {
@@ -50,12 +42,16 @@ TEST_F(PanelTest, IsAnEdgedChildAtItsPlace) {
   GetWindowRect(panel->Handle, &r);
   EXPECT_EQ(r.right - r.left, 60);
   EXPECT_EQ(r.bottom - r.top, 40);
-  EXPECT_EQ(GetParent(panel->Handle), owner->Handle);
+  EXPECT_EQ(GetParent(panel->Handle), Parent());
   LOGBRUSH brush{};
   GetObjectW(reinterpret_cast<HBRUSH>(GetClassLongPtrW(panel->Handle, GCLP_HBRBACKGROUND)),
              sizeof brush, &brush);
   EXPECT_EQ(brush.lbColor, RGB(1, 2, 3));
+  // The class owns its brush: it goes with the class, and nothing else
+  // deletes it.
+  const auto classBrush = reinterpret_cast<HGDIOBJ>(GetClassLongPtrW(panel->Handle, GCLP_HBRBACKGROUND));
   panel->Destroy();
+  EXPECT_EQ(GetObjectType(classBrush), 0u);
 }
 
 TEST_F(PanelTest, PassesNotificationsToItsParentByEdition) {

@@ -39,32 +39,44 @@ class DemoWindow : public TLiteWindow {
     const HINSTANCE inst = GetModuleHandleW(nullptr);
     font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, 0,
                         L"Tahoma");
-    CreateBitmapStatic(Handle, inst, L"LOGOTYPE", 10, 10, false);
+    CreateBitmapStatic({.parent = Handle, .instance = inst, .bitmap = L"LOGOTYPE", .x = 10, .y = 10});
     const wchar_t* buttons[] = {L"OKBTN", L"CNBTN", L"HLBTN"};
     for (int i = 0; i < 3; ++i) {
-      CreateBitmapStatic(Handle, inst, buttons[i], 270 + i * 90, 12, false);
+      CreateBitmapStatic(
+          {.parent = Handle, .instance = inst, .bitmap = buttons[i], .x = 270 + i * 90, .y = 12});
       quads_.push_back(MyQuad{i, 270 + i * 90, 12, 81, 25, true, buttons[i]});
     }
     const wchar_t* tiles[] = {L"MITEMMUTE", L"MITEMNOACT", L"MITEMFIXATION", L"MITEMTRACK",
                               L"MITEMMASKS", L"MITEMSALE", L"MITEMNOTEBOOK", L"MITEMTOOL",
                               L"MITEMFLASH", L"MITEMMASK", L"MITEMFIRM", L"MITEMCLOCK"};
-    for (int i = 0; i < 12; ++i) CreateBitmapStatic(Handle, inst, tiles[i], 10 + i * 51, 84, false);
-    CreateBitmapStatic(Handle, inst, L"KNOPKI", 10, 146, true);
-    CreateBitmapStatic(Handle, inst, L"KNOPKIYEAR", 270, 146, false);
-    CreateBitmapStatic(Handle, inst, L"KNOPKIOTHER", 270, 180, false);
-    CreateBitmapStatic(Handle, inst, L"MENUFLASH", 450, 146, true);
-    CreateBitmapStatic(Handle, inst, L"PIROG", 450, 190, false);
-    CreateBitmapStatic(Handle, inst, L"NEBOSRJOB", 520, 190, false);
+    for (int i = 0; i < 12; ++i)
+      CreateBitmapStatic(
+          {.parent = Handle, .instance = inst, .bitmap = tiles[i], .x = 10 + i * 51, .y = 84});
+    struct Picture {
+      const wchar_t* name;
+      int x, y;
+      bool edge;
+    };
+    for (const Picture& p : {Picture{L"KNOPKI", 10, 146, true}, Picture{L"KNOPKIYEAR", 270, 146, false},
+                             Picture{L"KNOPKIOTHER", 270, 180, false},
+                             Picture{L"MENUFLASH", 450, 146, true}, Picture{L"PIROG", 450, 190, false},
+                             Picture{L"NEBOSRJOB", 520, 190, false}})
+      CreateBitmapStatic(
+          {.parent = Handle, .instance = inst, .bitmap = p.name, .x = p.x, .y = p.y, .edge = p.edge});
 
     panel_ = new MyPanel(true, RGB(255, 255, 150), 90, 340, 226, 270, inst, Edition::Russian);
     panel_->Create(Handle);
     panel_->SetPanelFont(font_, RGB(0, 0, 110));
-    HWND text = CreateStaticText(panel_->Handle, inst, false, 20, 320, 8, 8,
-                                 L"Панель: свой цвет и шрифт / a panel");
-    HWND check = CreateCheckButton(panel_->Handle, inst, false, false, 20, 200, 34, 8,
-                                   L"Без звука / mute");
-    HWND edit = CreateEdit(panel_->Handle, inst, L"Zelmora", false, false, true, EditAlign::Left,
-                           22, 200, 60, 8, 50);
+    HWND text = CreateStaticText({.parent = panel_->Handle,
+                                  .rect = {8, 8, 320, 20},
+                                  .text = L"Панель: свой цвет и шрифт / a panel"});
+    HWND check = CreateCheckButton(
+        {.parent = panel_->Handle, .rect = {8, 34, 200, 20}, .text = L"Без звука / mute"});
+    HWND edit = CreateEdit({.parent = panel_->Handle,
+                            .rect = {8, 60, 200, 22},
+                            .text = L"Zelmora",
+                            .edge = true,
+                            .textLimit = 50});
     for (HWND control : {text, check, edit}) SendMessageW(control, WM_SETFONT, (WPARAM)font_, 0);
     SetCheckButton(check, true);
   }

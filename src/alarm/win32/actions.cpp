@@ -19,27 +19,28 @@ bool Switch(std::uint8_t& field) { return std::atomic_ref<std::uint8_t>(field).l
 
 }  // namespace
 
-bool RunProgram(const std::wstring& file, const std::wstring& parameters, int showCommand) {
+bool RunProgram(HWND owner, const std::wstring& file, const std::wstring& parameters,
+                int showCommand) {
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   // No shell dialog: on the ticker thread it would stop the scans.
   info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-  info.hwnd = App().MainHandle;
+  info.hwnd = owner;
   info.lpFile = file.c_str();
   info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
   info.nShow = showCommand;
   return !ShellExecuteExW(&info) || reinterpret_cast<INT_PTR>(info.hInstApp) <= 32;
 }
 
-void PlaySoundFile(const std::string& path, bool synchronous) {
+void PlaySoundFile(TApp& app, const std::string& path, bool synchronous) {
   WPARAM flags = SND_FILENAME | SND_NOWAIT | SND_NODEFAULT;
   if (!synchronous) flags |= SND_ASYNC;
-  if (HWND main = App().MainHandle)
+  if (HWND main = app.Main.Handle)
     SendMessageW(main, kMsgPlaySound, flags, reinterpret_cast<LPARAM>(path.c_str()));
 }
 
-void PlayLibraryMelody(int index, bool synchronous) {
-  StartMelody(App().Core.Paths.MusicLibrary, index, synchronous);
+void PlayLibraryMelody(TApp& app, int index, bool synchronous) {
+  StartMelody(app.Core.Paths.MusicLibrary, index, synchronous);
 }
 
 void StopSounds() {
@@ -47,37 +48,38 @@ void StopSounds() {
   StopMelody();
 }
 
-void ExecuteAction(const TEventRec& event, bool trial) {
-  AppCore& core = App().Core;
+void ExecuteAction(TApp& app, const TEventRec& event, bool trial) {
+  AppCore& core = app.Core;
   if (Switch(core.Tuning.ActionsOff)) return;
   const bool mute = Switch(core.Tuning.SoundsOff);
   const std::string name = event.FileName.Get();
   const Texts& t = TextsOf(kProgramEdition);
   switch (event.Action) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
-      if (!mute) PlayLibraryMelody(event.Action, !trial && core.Tuning.MelodySync);
+      if (!mute) PlayLibraryMelody(app, event.Action, !trial && core.Tuning.MelodySync);
       break;
     case kActionBeep:
       if (!mute) MessageBeep(0);
       break;
     case kActionAudioCd:
-      if (!mute && RunProgram(L"cdplayer.exe", L"-play", SW_SHOWMINIMIZED))
+      if (!mute && RunProgram(app.Main.Handle, L"cdplayer.exe", L"-play", SW_SHOWMINIMIZED))
         core.Os.ShowMessage(core.Os.MainWindow(), t.CdPlayerError, t.AppCaption, MB_ICONERROR);
       break;
     case kActionVoice:
       if (!mute && SafeEventFileName(name))
-        PlaySoundFile(core.Paths.SoundsDir + ToUtf8(kProgramEdition, name) + ".wav",
+        PlaySoundFile(app, core.Paths.SoundsDir + ToUtf8(kProgramEdition, name) + ".wav",
                       !trial && core.Tuning.SoundSync);
       break;
     case kActionBatch:
       if (SafeEventFileName(name))
-        RunProgram(WideFromUtf8(core.Paths.BatchsDir) + Wide(name) + L".bat", L"", SW_MINIMIZE);
+        RunProgram(app.Main.Handle, WideFromUtf8(core.Paths.BatchsDir) + Wide(name) + L".bat", L"",
+                   SW_MINIMIZE);
       break;
     case kActionReboot:
-      PostMessageW(App().MainHandle, kMsgSystemEnd, 0, 0);
+      PostMessageW(app.Main.Handle, kMsgSystemEnd, kRebootCountdown, 0);
       break;
     case kActionShutdown:
-      PostMessageW(App().MainHandle, kMsgSystemEnd, 1, 0);
+      PostMessageW(app.Main.Handle, kMsgSystemEnd, kShutdownCountdown, 0);
       break;
     default:
       break;

@@ -2,24 +2,29 @@
 // a batch file, or the reboot and shutdown countdowns.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 #include "events/event_record.h"
 
 namespace zel {
 
+struct TApp;
+
 // Carries out the event's action unless actions (or, for the sounds, sounds)
 // are switched off. `trial` is true when the user tries it from the event
 // dialog: a trial never plays synchronously.
-void ExecuteAction(const TEventRec& event, bool trial);
+void ExecuteAction(TApp& app, const TEventRec& event, bool trial);
 
-// Starts a program through the shell without any shell dialog; true when
-// starting failed.
-bool RunProgram(const std::wstring& file, const std::wstring& parameters, int showCommand);
+// Starts a program through the shell without any shell dialog (owned by
+// `owner`); true when starting failed.
+bool RunProgram(HWND owner, const std::wstring& file, const std::wstring& parameters,
+                int showCommand);
 // Plays a sound file on the main thread (the caller waits until it has been
 // handed over, or until it ends when synchronous).
-void PlaySoundFile(const std::string& path, bool synchronous);
-void PlayLibraryMelody(int index, bool synchronous);
+void PlaySoundFile(TApp& app, const std::string& path, bool synchronous);
+void PlayLibraryMelody(TApp& app, int index, bool synchronous);
 // Stops a sound file and a speaker melody.
 void StopSounds();
 

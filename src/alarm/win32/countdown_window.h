@@ -3,7 +3,9 @@
 
 namespace zel {
 
+struct TApp;
+
 // Opens the countdown unless one is already counting (the first request wins).
-void OpenCountdown(bool isShutdown);
+void OpenCountdown(TApp& app, bool isShutdown);
 
 }  // namespace zel

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "alarm/win32/thread.h"
+#include "toolkit/win32/thread.h"
 #include "toolkit/win32/win_text.h"
 
 namespace zel {

@@ -2,16 +2,17 @@
 
 #include <mutex>
 
-#include "resources/texts.h"
-
 #include "alarm/win32/actions.h"
-#include "alarm/win32/thread.h"
 #include "core/win32/win_app.h"
 #include "events/event_table.h"
+#include "resources/texts.h"
+#include "setup/help_topics.h"
 #include "setup/win32/help_window.h"
 #include "toolkit/win32/control_helpers.h"
-#include "toolkit/win32/lite_window.h"
+#include "toolkit/win32/gdi_objects.h"
 #include "toolkit/win32/picture_quad.h"
+#include "toolkit/win32/single_window.h"
+#include "toolkit/win32/thread.h"
 
 namespace zel {
 namespace {
@@ -39,104 +40,107 @@ class TDt : public TThread {
   HANDLE stop_;
 };
 
-class MyMesWin : public TLiteWindow {
+MyQuad Quad(const TRect& area) { return {0, area.X, area.Y, area.Width, area.Height, true, L""}; }
+
+// The two animation pictures and where each is shown: they alternate and
+// shift by one pixel.
+constexpr int kPictureY = 93;
+constexpr int kPictureX[2] = {462, 461};  // phase false: AB2, true: AB1
+
+class MyMesWin : public TSingleWindow {
  public:
-  MyMesWin() {
+  explicit MyMesWin(TApp& app) : TSingleWindow(app.Reminder, app.Desktop), app_(app) {
     Bind(WM_CLOSE, &MyMesWin::OnClose);
     Bind(WM_LBUTTONDOWN, &MyMesWin::OnLButtonDown);
     Bind(kMsgShowOrTick, &MyMesWin::OnBlink);
-    App().Reminder.Open = true;
-    Create(App().Desktop);
-    App().Reminder.Handle = Handle;
-    App().Reminder.Object = this;
+    BindKey(WM_KEYDOWN, &MyMesWin::OnKeyDown);
+    BindKey(WM_KEYUP, &MyMesWin::OnKeyUp);
   }
 
   void CreateParams() override {
     TLiteWindow::CreateParams();
-    TApp& app = App();
-    WndClass.hInstance = app.Instance;
-    WndClass.hbrBackground = CreateSolidBrush(0xE1E1E1);  // the class takes it along
-    WndClass.hIcon = app.Icons[4];
+    WndClass.hInstance = app_.Instance;
+    SetClassBackground(0xE1E1E1);
+    WndClass.hIcon = app_.Icons[4];
     Width = 555;
     Height = 320 + GetSystemMetrics(SM_CYCAPTION);
-    Top = app.ScreenHeight / 2 - Height / 2;
-    Left = app.ScreenWidth / 2 - 277;
+    Top = app_.ScreenHeight / 2 - Height / 2;
+    Left = app_.ScreenWidth / 2 - 277;
     Style = 0x100A0000;
     ExStyle = WS_EX_APPWINDOW;
     Caption = Wide(TextsOf(kProgramEdition).LookHereText);
   }
 
   void CreateControls() override {
-    TApp& app = App();
-    ListBox = CreateListBox(Handle, app.Instance, true, true, false, true, false, false, false,
-                            304, 440, 10, 10, L"");
-    if (!kEnglish) SendMessageW(ListBox, LB_SETITEMHEIGHT, 0, 16);
-    // The English list keeps its usual look, in a font that has its letters.
-    HFONT font = kEnglish ? static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)) : app.ListFont;
-    SendMessageW(ListBox, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    ListBox = CreateListBox({.parent = Handle,
+                             .rect = kReminderList,
+                             .sunken = true,
+                             .noIntegralHeight = true,
+                             .tabStops = true});
+    // The English list keeps the list box's own item height and font.
+    if (!kEnglish) {
+      SendMessageW(ListBox, LB_SETITEMHEIGHT, 0, 16);
+      SendMessageW(ListBox, WM_SETFONT, reinterpret_cast<WPARAM>(app_.ListFont.Get()), TRUE);
+    }
     {
-      std::lock_guard<std::recursive_mutex> g(app.Core.TableLock);
-      for (const auto& line : app.Core.Work.ReminderLog)
+      std::lock_guard<std::recursive_mutex> g(app_.Core.TableLock);
+      for (const auto& line : app_.Core.Work.ReminderLog)
         if (line.Size() > 0) ListAdd(ListBox, Wide(line.Get()));
     }
     SendMessageW(ListBox, LB_SETHORIZONTALEXTENT, 2400, 0);
     Picture = nullptr;
-    CreateBitmapStatic(Handle, app.Instance, L"OKBTN", 460, 280, false);
-    CreateBitmapStatic(Handle, app.Instance, L"CNBTN", 460, 250, false);
-    CreateBitmapStatic(Handle, app.Instance, L"HLBTN", 460, 10, false);
+    CreateBitmapStatic({.parent = Handle, .bitmap = L"OKBTN", .x = 460, .y = 280});
+    CreateBitmapStatic({.parent = Handle, .bitmap = L"CNBTN", .x = 460, .y = 250});
+    CreateBitmapStatic({.parent = Handle, .bitmap = L"HLBTN", .x = 460, .y = 10});
+    Pictures[0].Reset(LoadBitmapW(app_.Instance, L"AB2"));
+    Pictures[1].Reset(LoadBitmapW(app_.Instance, L"AB1"));
     HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE threadStop = nullptr;
     DuplicateHandle(GetCurrentProcess(), stop, GetCurrentProcess(), &threadStop, 0, FALSE,
                     DUPLICATE_SAME_ACCESS);
     FlasherStop = stop;
     (new TDt(Handle, threadStop))->Resume();
-    OkArea.X = 459, OkArea.Y = 279, OkArea.W = 81, OkArea.H = 28;
-    CancelArea.X = 459, CancelArea.Y = 250, CancelArea.W = 81, CancelArea.H = 20;
-    HelpArea.X = 459, HelpArea.Y = 10, HelpArea.W = 81, HelpArea.H = 20;
+    OkArea = Quad(kReminderOkArea);
+    CancelArea = Quad(kReminderCancelArea);
+    HelpArea = Quad(kReminderHelpArea);
     SetFocus(ListBox);
   }
 
-  void WndProc(TMessage& m) override {
-    const bool ctrl = IsKeyHeld(VK_CONTROL);
-    if (m.Msg == WM_KEYDOWN) {
-      m.Result = (m.WParam == VK_TAB || m.WParam == VK_RETURN || m.WParam == VK_ESCAPE) ? 1 : 0;
-      return;
-    }
-    if (m.Msg == WM_KEYUP) {
-      m.Result = 0;
-      if (m.WParam == VK_BACK && ctrl)
-        CloseReminder();
-      else if (m.WParam == VK_TAB)
-        SetFocus(ListBox);
-      else if (m.WParam == VK_RETURN && ctrl)
-        AcceptReminders();
-      else if (m.WParam == VK_F1)
-        OpenHelp(3);
-      return;
-    }
-    Dispatch(m);
-  }
-
   void CloseReminder() {
-    TApp& app = App();
     if (!kEnglish) StopSounds();
-    app.Reminder.Open = false;
-    app.Reminder.Handle = nullptr;
-    app.Reminder.Object = nullptr;
     SetEvent(FlasherStop);
     CloseHandle(FlasherStop);
     if (Picture) DestroyWindow(Picture);
     Picture = nullptr;
-    Destroy();
+    Destroy();  // the pictures are deleted with the object, after their control
   }
 
   void AcceptReminders() {
-    ClearHistory(App().Core);
-    App().Core.PurgeRequest = true;
+    ClearHistory(app_.Core);
+    app_.Core.PurgeRequest = true;
     CloseReminder();
   }
 
  private:
+  // Tab, Enter and Esc are kept from the list box; every key goes on after
+  // its release is handled.
+  LRESULT OnKeyDown(const TKeyData& key) {
+    return key.CharCode == VK_TAB || key.CharCode == VK_RETURN || key.CharCode == VK_ESCAPE;
+  }
+
+  LRESULT OnKeyUp(const TKeyData& key) {
+    const bool ctrl = IsKeyHeld(VK_CONTROL);
+    if (key.CharCode == VK_BACK && ctrl)
+      CloseReminder();
+    else if (key.CharCode == VK_TAB)
+      SetFocus(ListBox);
+    else if (key.CharCode == VK_RETURN && ctrl)
+      AcceptReminders();
+    else if (key.CharCode == VK_F1)
+      OpenHelp(app_, kHelpReminder);
+    return 0;
+  }
+
   void OnClose(TMessage&) { CloseReminder(); }
 
   void OnLButtonDown(TMessage& m) {
@@ -153,35 +157,38 @@ class MyMesWin : public TLiteWindow {
       CloseReminder();
     } else if (QuadHit(HelpArea, x, y)) {
       FlashArea(Handle, HelpArea);
-      OpenHelp(3);
+      OpenHelp(app_, kHelpReminder);
     }
   }
 
   void OnBlink(TMessage&) { SetPicturePhase(!PicturePhase); }
 
+  // One picture control for the whole life of the window; each blink only
+  // switches its picture (both loaded once) and its place.
   void SetPicturePhase(bool phase) {
     PicturePhase = phase;
-    if (Picture) DestroyWindow(Picture);
-    Picture = CreateBitmapStatic(Handle, App().Instance, phase ? L"AB1" : L"AB2",
-                                 phase ? 461 : 462, 93, false);
+    const int x = kPictureX[phase ? 1 : 0];
+    if (!Picture) Picture = CreateBitmapStatic({.parent = Handle, .x = x, .y = kPictureY});
+    SetBitmapStaticImage(Picture, Pictures[phase ? 1 : 0]);
+    SetWindowPos(Picture, nullptr, x, kPictureY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
+  TApp& app_;
   bool PicturePhase = false;
   HWND ListBox = nullptr;
   HWND Picture = nullptr;
+  TBitmap Pictures[2];  // AB2, AB1
   MyQuad OkArea, CancelArea, HelpArea;
   HANDLE FlasherStop = nullptr;
 };
 
 }  // namespace
 
-void OpenReminderWindow() {
-  TApp& app = App();
-  if (app.Reminder.Open && app.Reminder.Object)
-    static_cast<MyMesWin*>(app.Reminder.Object)->CloseReminder();
-  auto* window = new MyMesWin;
-  SetWindowPos(window->Handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  SetForegroundWindow(window->Handle);
+void OpenReminderWindow(TApp& app) {
+  if (app.Reminder.Object) static_cast<MyMesWin*>(app.Reminder.Object)->CloseReminder();
+  auto& window = OpenSingle<MyMesWin>(app.Reminder, app);
+  SetWindowPos(window.Handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(window.Handle);
 }
 
 }  // namespace zel

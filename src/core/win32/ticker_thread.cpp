@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "alarm/win32/thread.h"
-#include "core/win32/system_exit.h"
 #include "core/ticker.h"
+#include "core/win32/system_exit.h"
 #include "core/win32/win_app.h"
+#include "toolkit/win32/thread.h"
 
 namespace zel {
 namespace {

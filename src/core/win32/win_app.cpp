@@ -1,17 +1,12 @@
 #include "core/win32/win_app.h"
 
 #include <windows.h>
-#include <mmsystem.h>
 
-#include "alarm/win32/actions.h"
-#include "alarm/win32/melody_player.h"
 #include "core/data_folders.h"
+#include "core/tuning_files.h"
 #include "core/win32/system_exit.h"
 #include "core/win32/ticker_thread.h"
-#include "core/tuning_files.h"
 #include "events/work_file.h"
-#include "mainwin/win32/clock_bar.h"
-#include "mainwin/win32/hotkeys.h"
 #include "toolkit/win32/key_offering.h"
 #include "toolkit/win32/win_text.h"
 
@@ -34,15 +29,17 @@ void RequestQuit() {
 namespace {
 
 struct MenuItem {
-  UINT Id;
+  TCommand Id;
   const wchar_t* Bitmap;
   bool NewColumn;
 };
 const MenuItem kMenu[kMenuItems] = {
-    {100, L"MITEMMUTE", false},    {101, L"MITEMNOACT", false}, {109, L"MITEMFIXATION", false},
-    {107, L"MITEMTRACK", false},   {106, L"MITEMMASKS", true},  {103, L"MITEMSALE", false},
-    {104, L"MITEMNOTEBOOK", false}, {108, L"MITEMTOOL", false}, {105, L"MITEMFLASH", true},
-    {110, L"MITEMMASK", false},    {111, L"MITEMFIRM", false},  {102, L"MITEMCLOCK", false},
+    {kCmdSoundsOff, L"MITEMMUTE", false},     {kCmdActionsOff, L"MITEMNOACT", false},
+    {kCmdLockPosition, L"MITEMFIXATION", false}, {kCmdExit, L"MITEMTRACK", false},
+    {kCmdNotebook, L"MITEMMASKS", true},      {kCmdEditorToday, L"MITEMSALE", false},
+    {kCmdEditorAll, L"MITEMNOTEBOOK", false}, {kCmdSettings, L"MITEMTOOL", false},
+    {kCmdFlash, L"MITEMFLASH", true},         {kCmdAddPerson, L"MITEMMASK", false},
+    {kCmdAddOrg, L"MITEMFIRM", false},        {kCmdAddEvent, L"MITEMCLOCK", false},
 };
 
 HFONT CourierFont(int height) {
@@ -51,69 +48,78 @@ HFONT CourierFont(int height) {
                      L"Courier New");
 }
 
-void Check(UINT id, bool on) {
-  CheckMenuItem(App().PopupMenu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+void Check(TApp& app, TCommand id, bool on) {
+  CheckMenuItem(app.PopupMenu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void RepaintBar() {
-  if (HWND main = App().MainHandle) SendMessageW(main, WM_PAINT, 0, 0);
+void RepaintBar(TApp& app) {
+  if (HWND main = app.Main.Handle) SendMessageW(main, WM_PAINT, 0, 0);
 }
 
-void LoadMelodyNames() {
-  ReadMelodyNames(App().Core.Paths.MusicLibrary, App().MelodyNames);
-}
+bool Stored(std::uint8_t& field) { return std::atomic_ref<std::uint8_t>(field).load() != 0; }
 
 }  // namespace
 
-void BuildPopupMenu() {
-  TApp& app = App();
+void BuildPopupMenu(TApp& app) {
   app.PopupMenu = CreatePopupMenu();
   for (int i = 0; i < kMenuItems; ++i) {
-    app.MenuBitmaps[i] = LoadBitmapW(app.Instance, kMenu[i].Bitmap);
+    app.MenuBitmaps[i].Reset(LoadBitmapW(app.Instance, kMenu[i].Bitmap));
     AppendMenuW(app.PopupMenu, MF_BITMAP | (kMenu[i].NewColumn ? MF_MENUBARBREAK : 0),
-                kMenu[i].Id, reinterpret_cast<LPCWSTR>(app.MenuBitmaps[i]));
+                kMenu[i].Id, reinterpret_cast<LPCWSTR>(app.MenuBitmaps[i].Get()));
   }
 }
 
-void SetSoundsOff(bool on) {
-  std::atomic_ref<std::uint8_t>(App().Core.Tuning.SoundsOff) = BoolByte(on);
-  Check(100, on);
-  if (on) StopSounds();
-  RepaintBar();
+void CreateGdiObjects(TApp& app) {
+  app.BackBrush.Reset(CreateSolidBrush(0xE1E1E1));
+  app.RedBrush.Reset(CreateSolidBrush(0x0000D2));
+  app.BlueBrush.Reset(CreateSolidBrush(0x6E0000));
+  app.YellowBrush.Reset(CreateSolidBrush(0x96FFFF));
+  app.LightBrush.Reset(CreateSolidBrush(0xF0FFFF));
+  app.ListFont.Reset(CourierFont(14));
+  app.BarFont.Reset(CourierFont(16));
 }
 
-void SetActionsOff(bool on) {
-  std::atomic_ref<std::uint8_t>(App().Core.Tuning.ActionsOff) = BoolByte(on);
-  Check(101, on);
-  SetSoundsOff(on);
-  RepaintBar();
+void SetSoundsOff(TApp& app, bool on) {
+  std::atomic_ref<std::uint8_t>(app.Core.Tuning.SoundsOff) = BoolByte(on);
+  Check(app, kCmdSoundsOff, on);
+  if (on && app.Hooks.StopSounds) app.Hooks.StopSounds(app);
+  RepaintBar(app);
 }
 
-void SetPositionLocked(bool on) {
-  std::atomic_ref<std::uint8_t>(App().Core.SysTuning.PositionLocked) = BoolByte(on);
-  Check(109, on);
+void SetActionsOff(TApp& app, bool on) {
+  std::atomic_ref<std::uint8_t>(app.Core.Tuning.ActionsOff) = BoolByte(on);
+  Check(app, kCmdActionsOff, on);
+  SetSoundsOff(app, on);
+  RepaintBar(app);
 }
 
-void InitApp(bool setupArgument) {
-  TApp& app = App();
+void SetPositionLocked(TApp& app, bool on) {
+  std::atomic_ref<std::uint8_t>(app.Core.SysTuning.PositionLocked) = BoolByte(on);
+  Check(app, kCmdLockPosition, on);
+}
+
+void ApplyStoredSwitches(TApp& app) {
+  // Both stored values are read first: SetActionsOff also mutes (or
+  // unmutes), and the stored mute state then wins.
+  const bool actionsOff = Stored(app.Core.Tuning.ActionsOff);
+  const bool soundsOff = Stored(app.Core.Tuning.SoundsOff);
+  SetActionsOff(app, actionsOff);
+  SetSoundsOff(app, soundsOff);
+  SetPositionLocked(app, Stored(app.Core.SysTuning.PositionLocked));
+}
+
+void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument) {
   AppCore& core = app.Core;
+  app.Hooks = hooks;
   app.MainThreadId = GetCurrentThreadId();
   app.Instance = GetModuleHandleW(nullptr);
   app.Desktop = GetDesktopWindow();
   app.IsNT = CheckIsNT();
 
-  app.BackBrush = CreateSolidBrush(0xE1E1E1);
-  app.RedBrush = CreateSolidBrush(0x0000D2);
-  app.BlueBrush = CreateSolidBrush(0x6E0000);
-  app.YellowBrush = CreateSolidBrush(0x96FFFF);
-  app.LightBrush = CreateSolidBrush(0xF0FFFF);
-
+  CreateGdiObjects(app);
   CreateDataFolders(app.Seam, core.Paths, kProgramEdition, setupArgument);
 
-  app.ListFont = CourierFont(14);
-  app.BarFont = CourierFont(16);
-
-  BuildPopupMenu();
+  BuildPopupMenu(app);
 
   const int kIconResources[6] = {1, 2, 3, 5, 6, 4};
   for (int i = 0; i < 4; ++i) app.Icons[i] = LoadIconW(app.Instance, MAKEINTRESOURCEW(kIconResources[i]));
@@ -125,19 +131,14 @@ void InitApp(bool setupArgument) {
   app.ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
   app.ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
 
-  LoadMelodyNames();
+  if (hooks.LoadMelodyNames) hooks.LoadMelodyNames(app);
 
   LoadTuning(core);
   LoadSysTuning(core);
+  ApplyStoredSwitches(app);
 
-  // SetActionsOff also mutes; the stored mute state then wins.
-  SetActionsOff(core.Tuning.ActionsOff != 0);
-  SetSoundsOff(core.Tuning.SoundsOff != 0);
-  SetPositionLocked(core.SysTuning.PositionLocked != 0);
-
-  CreateClockBar();
-
-  RegisterHotkeys();
+  if (hooks.CreateMainWindow) hooks.CreateMainWindow(app);
+  if (hooks.RegisterHotkeys) hooks.RegisterHotkeys(app);
 
   StartTicker();
 }
@@ -152,13 +153,14 @@ void ShutDownApp() {
   }
   SaveSysTuning(core);
   SaveTuning(core);
-  if (!kEnglish) StopMelody();
+  if (!kEnglish && app.Hooks.StopMelody) app.Hooks.StopMelody(app);
 
-  for (HGDIOBJ brush : {app.BackBrush, app.RedBrush, app.BlueBrush, app.YellowBrush, app.LightBrush})
-    DeleteObject(brush);
-  DeleteObject(app.ListFont);
-  DeleteObject(app.BarFont);
-  for (HBITMAP bitmap : app.MenuBitmaps) DeleteObject(bitmap);
+  for (TBrush* brush : {&app.BackBrush, &app.RedBrush, &app.BlueBrush, &app.YellowBrush,
+                        &app.LightBrush})
+    brush->Reset();
+  app.ListFont.Reset();
+  app.BarFont.Reset();
+  for (TBitmap& bitmap : app.MenuBitmaps) bitmap.Reset();
   DestroyMenu(app.PopupMenu);
   for (HICON icon : app.Icons) DestroyIcon(icon);
 

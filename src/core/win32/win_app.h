@@ -1,6 +1,11 @@
 // The Windows program's application object: the portable core plus the
-// window handles, GDI objects, popup menu and the registry of open windows.
-// One static object for the whole run, reached through App().
+// module's handles, the shared GDI objects, the popup menu and the registry
+// of open windows. One object for the whole run; the windows get it at
+// construction, the entry and the threads reach it through App().
+//
+// The application core sits below the windows: what it must have the upper
+// layers do (create the clock bar, register hotkeys, stop sounds...) it
+// calls through TAppHooks, which the program's entry fills in.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +14,10 @@
 #include <string>
 
 #include "core/app_core.h"
+#include "core/win32/app_messages.h"
 #include "core/win32/win_seam.h"
+#include "toolkit/win32/gdi_objects.h"
+#include "toolkit/win32/single_window.h"
 
 namespace zel {
 
@@ -20,46 +28,42 @@ inline constexpr Edition kProgramEdition = Edition::Russian;
 #endif
 inline constexpr bool kEnglish = kProgramEdition == Edition::English;
 
-// Messages between the parts (WM_USER + n).
-enum : UINT {
-  kMsgShowOrTick = WM_USER + 2,    // 1026: reminders / blink / countdown second / help topic
-  kMsgEditorDelete = WM_USER + 3,  // 1027
-  kMsgSystemEnd = WM_USER + 4,     // 1028: 0 reboot countdown, 1 shutdown countdown, 2 orderly end
-  kMsgPlaySound = WM_USER + 5,     // 1029: PlaySound flags / UTF-8 path
-  kMsgShowBoxes = WM_USER + 10,    // boxes other threads asked the main thread to show
-};
-
-// One window kind that exists at most once: its open flag, object and handle.
-// The flag and handle are read by other threads.
-struct TWindowSlot {
-  std::atomic<bool> Open{false};
-  std::atomic<HWND> Handle{nullptr};
-  void* Object = nullptr;
-};
-
 // Menu items in the order they are appended.
 inline constexpr int kMenuItems = 12;
+
+struct TApp;
+
+// What the application core calls in the layers above it. A hook left empty
+// is skipped.
+struct TAppHooks {
+  void (*LoadMelodyNames)(TApp& app) = nullptr;  // the ten names of music.dll
+  void (*CreateMainWindow)(TApp& app) = nullptr;  // the clock bar
+  void (*RegisterHotkeys)(TApp& app) = nullptr;
+  void (*StopSounds)(TApp& app) = nullptr;  // a sound file and a speaker melody
+  void (*StopMelody)(TApp& app) = nullptr;  // a speaker melody
+  // A fired event's action (`trial`: tried from the event dialog).
+  void (*RunAction)(TApp& app, const TEventRec& event, bool trial) = nullptr;
+};
 
 struct TApp {
   TWinSeam Seam;
   AppCore Core{kProgramEdition, Seam};
+  TAppHooks Hooks;
 
   HINSTANCE Instance = nullptr;
   HWND Desktop = nullptr;
-  std::atomic<HWND> MainHandle{nullptr};
   DWORD MainThreadId = 0;
   bool IsNT = true;
   int ScreenWidth = 0, ScreenHeight = 0;
 
   // Brushes: 0xE1E1E1, red 0x0000D2, dark blue 0x6E0000, pale yellow
   // 0x96FFFF, light 0xF0FFFF.
-  HBRUSH BackBrush = nullptr, RedBrush = nullptr, BlueBrush = nullptr, YellowBrush = nullptr,
-         LightBrush = nullptr;
-  HFONT ListFont = nullptr;  // Courier New, bold, 14 pixels
-  HFONT BarFont = nullptr;   // Courier New, bold, 16 pixels
+  TBrush BackBrush, RedBrush, BlueBrush, YellowBrush, LightBrush;
+  TFont ListFont;  // Courier New, bold, 14 pixels
+  TFont BarFont;   // Courier New, bold, 16 pixels
 
   HMENU PopupMenu = nullptr;
-  HBITMAP MenuBitmaps[kMenuItems] = {};
+  TBitmap MenuBitmaps[kMenuItems];
   HICON Icons[8] = {};
 
   std::string MelodyNames[10];  // from music.dll, the library's code page
@@ -68,7 +72,8 @@ struct TApp {
   // The session is ending: the orderly end shows no message box.
   std::atomic<bool> SessionEnding{false};
 
-  // The registry of open windows (MainAlive is Main.Open).
+  // The registry of open windows (MainAlive is Main.Open; Main.Handle is
+  // the clock bar, the hub other threads post to).
   TWindowSlot Main, Reminder, Countdown, Help, Hint;
   TWindowSlot EventDialog, Editor, Flash, Settings, Notebook;
 };
@@ -82,24 +87,30 @@ void RequestQuit();
 
 // Builds everything, in order, on the main thread; `setupArgument` tells
 // whether the program was started with "SETUP".
-void InitApp(bool setupArgument);
+void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument);
 // The one orderly exit: saves, frees, asks the system to reboot or shut down
 // when a countdown ran out, and ends the process. Runs once; a second caller
 // returns at once.
 void ShutDownApp();
 
+// The shared brushes and fonts (start-up step 3 and 5).
+void CreateGdiObjects(TApp& app);
+
 // The three switches of the menu; each sets its field and check mark.
-void SetSoundsOff(bool on);
-void SetActionsOff(bool on);
-void SetPositionLocked(bool on);
+void SetSoundsOff(TApp& app, bool on);
+void SetActionsOff(TApp& app, bool on);
+void SetPositionLocked(TApp& app, bool on);
+// The switches as the settings records stored them: actions off, mute and
+// the bar's fixed place each come back with their check mark.
+void ApplyStoredSwitches(TApp& app);
 
 // The popup menu of the clock bar (twelve bitmap items in three columns).
-void BuildPopupMenu();
+void BuildPopupMenu(TApp& app);
 
 // The main thread's message loop; never returns.
 [[noreturn]] void RunMessageLoop();
 
-// Code-page text of the edition to UTF-16, and back.
+// Code-page text of the edition to UTF-16.
 std::wstring Wide(const std::string& pageText);
 
 }  // namespace zel

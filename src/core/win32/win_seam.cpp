@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "alarm/win32/actions.h"
 #include "core/win32/win_app.h"
 
 namespace zel {
@@ -35,7 +34,7 @@ void TWinSeam::ShowLater(bool owned, const std::string& text, const std::string&
     std::lock_guard<std::mutex> g(boxesLock_);
     boxes_.push_back({owned, text, caption, flags});
   }
-  PostMessageW(app.MainHandle, kMsgShowBoxes, 0, 0);
+  PostMessageW(app.Main.Handle, kMsgShowBoxes, 0, 0);
 }
 
 void TWinSeam::ShowQueuedBoxes() {
@@ -48,13 +47,13 @@ void TWinSeam::ShowQueuedBoxes() {
       boxes_.erase(boxes_.begin());
     }
     if (App().SessionEnding) return;
-    MessageBoxW(box.Owned ? App().MainHandle.load() : nullptr, Wide(box.Text).c_str(),
+    MessageBoxW(box.Owned ? App().Main.Handle.load() : nullptr, Wide(box.Text).c_str(),
                 Wide(box.Caption).c_str(), box.Flags);
   }
 }
 
 WindowRef TWinSeam::MainWindow() {
-  return reinterpret_cast<WindowRef>(App().MainHandle.load());
+  return reinterpret_cast<WindowRef>(App().Main.Handle.load());
 }
 
 // The event dialog and the editor come with their own windows later; until
@@ -71,16 +70,17 @@ void TWinSeam::SendEditorDelete() {
 }
 
 void TWinSeam::RunAction(int, const TEventRec& event, FireForm) {
-  ExecuteAction(event, false);
+  TApp& app = App();
+  if (app.Hooks.RunAction) app.Hooks.RunAction(app, event, false);
 }
 
-void TWinSeam::PostShowReminders() { PostMessageW(App().MainHandle, kMsgShowOrTick, 0, 0); }
+void TWinSeam::PostShowReminders() { PostMessageW(App().Main.Handle, kMsgShowOrTick, 0, 0); }
 
 void TWinSeam::RepaintClock() {
-  if (App().Main.Open) SendMessageW(App().MainHandle, WM_PAINT, 0, 0);
+  if (App().Main.Open) SendMessageW(App().Main.Handle, WM_PAINT, 0, 0);
 }
 
-void TWinSeam::PostShutdownRun() { PostMessageW(App().MainHandle, kMsgSystemEnd, 2, 0); }
+void TWinSeam::PostShutdownRun() { PostMessageW(App().Main.Handle, kMsgSystemEnd, 2, 0); }
 
 void TWinSeam::PostCountdownTick() {
   if (App().Countdown.Open) PostMessageW(App().Countdown.Handle, kMsgShowOrTick, 0, 0);

@@ -3,28 +3,12 @@
 #include <memory>
 #include <mutex>
 
-#include "alarm/win32/thread.h"
 #include "core/win32/win_app.h"
-#include "events/calendar.h"
-#include "toolkit/win32/lite_window.h"
+#include "english/hint_text.h"
+#include "toolkit/win32/single_window.h"
+#include "toolkit/win32/thread.h"
 
 namespace zel {
-
-std::string BuildHintText(const TEventRec& now, int eventsToday) {
-  static const char* const kMonths[12] = {"January", "February", "March",     "April",
-                                          "May",     "June",     "July",      "August",
-                                          "September", "October", "November", "December"};
-  static const char* const kDays[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                       "Friday", "Saturday", "Sunday"};
-  const int month = now.Month >= 1 && now.Month <= 12 ? now.Month : 1;
-  const int day = Weekday(now) - 1;  // Monday first
-  std::string text = std::to_string(now.Year) + "/" + TwoDigits(now.Month) + "(" +
-                     kMonths[month - 1] + ")/" + TwoDigits(now.Day) + "(" +
-                     kDays[day >= 0 && day < 7 ? day : 0] + ") Events:" +
-                     std::to_string(eventsToday) + " . . . ";
-  return text;
-}
-
 namespace {
 
 // What the window and its thread share: the text (handed over in one step
@@ -40,16 +24,17 @@ constexpr int kHintHeight = 18;
 
 class THTrd : public TThread {
  public:
-  THTrd(HWND window, std::shared_ptr<HintShared> shared)
-      : TThread(Ownership::FreeWhenDone), window_(window), shared_(std::move(shared)) {}
+  THTrd(TApp& app, HWND window, std::shared_ptr<HintShared> shared)
+      : TThread(Ownership::FreeWhenDone), app_(app), window_(window), shared_(std::move(shared)) {}
 
   DWORD Execute() override {
-    TApp& app = App();
+    TApp& app = app_;
+    const HWND bar = app.Main.Handle;
     std::wstring text;
-    for (int i = 100; app.Hint.Open && !shared_->Stop; ++i) {
+    for (int i = 100; !shared_->Stop && IsWindow(window_); ++i) {
       POINT at{};
       GetCursorPos(&at);
-      if (WindowFromPoint(at) != app.MainHandle) break;
+      if (WindowFromPoint(at) != bar) break;
       if (i == 100) {
         text = Wide(BuildHintText(app.Core.CurrentTime, app.Core.EventsToday));
         i = 0;
@@ -68,49 +53,44 @@ class THTrd : public TThread {
   }
 
  private:
+  TApp& app_;
   HWND window_;
   std::shared_ptr<HintShared> shared_;
 };
 
-class MyHintWindow : public TLiteWindow {
+class MyHintWindow : public TSingleWindow {
  public:
-  MyHintWindow() : shared_(std::make_shared<HintShared>()) {
+  explicit MyHintWindow(TApp& app)
+      : TSingleWindow(app.Hint, app.Main.Handle), app_(app), shared_(std::make_shared<HintShared>()) {
     Bind(WM_CLOSE, &MyHintWindow::OnClose);
     Bind(WM_PAINT, &MyHintWindow::OnPaint);
-    App().Hint.Open = true;
-    Create(App().MainHandle);
-    App().Hint.Handle = Handle;
-    App().Hint.Object = this;
   }
 
   void CreateParams() override {
     TLiteWindow::CreateParams();
-    TApp& app = App();
     RECT bar{};
-    GetWindowRect(app.MainHandle, &bar);
+    GetWindowRect(app_.Main.Handle, &bar);
     Height = kHintHeight;
     Width = kHintWidth;
     Top = bar.top;
-    Left = bar.left > app.ScreenWidth / 2 ? bar.left - 230 : bar.left + 80 + 10;
+    Left = bar.left > app_.ScreenWidth / 2 ? bar.left - 230 : bar.left + 80 + 10;
     Caption.clear();
     Style = 0;
     ExStyle = 0;
-    WndClass.hbrBackground = CreateSolidBrush(RGB(255, 255, 150));
-    WndClass.hInstance = app.Instance;
+    SetClassBackground(RGB(255, 255, 150));
+    WndClass.hInstance = app_.Instance;
   }
 
   void CreateControls() override {
     SetWindowLongW(Handle, GWL_STYLE, GetWindowLongW(Handle, GWL_STYLE) & ~WS_CAPTION);
+    // The window owns the region from here on.
     SetWindowRgn(Handle, CreateRectRgn(0, 0, kHintWidth, kHintHeight - 1), TRUE);
     ShowWindow(Handle, SW_SHOWNOACTIVATE);
-    (new THTrd(Handle, shared_))->Resume();
+    (new THTrd(app_, Handle, shared_))->Resume();
   }
 
  private:
   void OnClose(TMessage&) {
-    App().Hint.Open = false;
-    App().Hint.Handle = nullptr;
-    App().Hint.Object = nullptr;
     shared_->Stop = true;
     Destroy();
   }
@@ -123,7 +103,7 @@ class MyHintWindow : public TLiteWindow {
     SetTextColor(DC, RGB(0, 0, 110));
     SetBkColor(DC, RGB(255, 255, 150));
     SetBkMode(DC, OPAQUE);
-    HGDIOBJ old = SelectObject(DC, App().BarFont);
+    HGDIOBJ old = SelectObject(DC, app_.BarFont);
     std::wstring text;
     {
       std::lock_guard<std::mutex> g(shared_->Lock);
@@ -137,15 +117,15 @@ class MyHintWindow : public TLiteWindow {
     m.Result = 0;
   }
 
+  TApp& app_;
   std::shared_ptr<HintShared> shared_;
 };
 
 }  // namespace
 
-void OpenHint() {
-  TApp& app = App();
-  if (app.Hint.Open || app.Core.Tuning.ActionsOff) return;
-  new MyHintWindow;
+void OpenHint(TApp& app) {
+  if (app.Hint.Object || app.Core.Tuning.ActionsOff) return;
+  OpenSingle<MyHintWindow>(app.Hint, app);
 }
 
 }  // namespace zel

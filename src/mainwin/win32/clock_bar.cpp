@@ -6,12 +6,14 @@
 #include "alarm/win32/actions.h"
 #include "alarm/win32/countdown_window.h"
 #include "alarm/win32/reminder_window.h"
-#include "resources/texts.h"
 #include "core/win32/win_app.h"
 #include "events/calendar.h"
 #include "mainwin/clock_format.h"
+#include "mainwin/hotkey_entries.h"
+#include "mainwin/win32/hotkeys.h"
 #include "mainwin/win32/later_windows.h"
-#include "toolkit/win32/lite_window.h"
+#include "resources/texts.h"
+#include "toolkit/win32/single_window.h"
 #include "toolkit/win32/win_text.h"
 #ifdef ZEL_EDITION_ENGLISH
 #include "english/win32/hint_window.h"
@@ -23,19 +25,11 @@ namespace {
 constexpr int kBarHeight = 18;
 constexpr int kEnglishBarWidth = 80;
 
-int BarWidth() { return kEnglish ? kEnglishBarWidth : App().Core.SysTuning.BarWidth; }
-
-bool Locked() {
-  return std::atomic_ref<std::uint8_t>(App().Core.SysTuning.PositionLocked).load() != 0;
-}
-
-// The hotkey ids 0-9 in the order of their commands.
-constexpr int kHotkeyCommand[10] = {102, 100, 101, 104, 103, 105, 106, 110, 111, 108};
-
-class MyMain : public TLiteWindow {
+class MyMain : public TSingleWindow {
  public:
-  MyMain() {
+  explicit MyMain(TApp& app) : TSingleWindow(app.Main, nullptr), app_(app) {
     Bind(WM_NCHITTEST, &MyMain::OnNcHitTest);
+    Bind(WM_NCRBUTTONDOWN, &MyMain::OnNcRButtonDown);
     Bind(WM_NCRBUTTONUP, &MyMain::OnNcRButtonUp);
     Bind(WM_NCMOUSEMOVE, &MyMain::OnNcMouseMove);
     Bind(WM_NCLBUTTONDBLCLK, &MyMain::OnNcLButtonDblClk);
@@ -48,7 +42,7 @@ class MyMain : public TLiteWindow {
     Bind(kMsgSystemEnd, &MyMain::OnSystemEnd);
     Bind(kMsgShowBoxes, &MyMain::OnShowBoxes);
     Bind(WM_PAINT, &MyMain::OnPaint);
-    Bind(WM_COMMAND, &MyMain::OnCommand);
+    BindCommand(&MyMain::OnCommand);
     Bind(WM_SYSCOMMAND, &MyMain::OnSysCommand);
     Bind(WM_HOTKEY, &MyMain::OnHotkey);
     Bind(WM_WINDOWPOSCHANGING, &MyMain::OnWindowPosChanging);
@@ -56,9 +50,8 @@ class MyMain : public TLiteWindow {
   }
 
   void CreateParams() override {
-    App().Main.Open = true;
     TLiteWindow::CreateParams();
-    AppCore& core = App().Core;
+    AppCore& core = app_.Core;
     Left = core.SysTuning.BarLeft;
     Top = core.SysTuning.BarTop;
     Width = BarWidth();
@@ -68,20 +61,17 @@ class MyMain : public TLiteWindow {
     Style = 0;
     ExStyle = WS_EX_TOPMOST | WS_EX_ACCEPTFILES | WS_EX_TOOLWINDOW;
     WndClass.hbrBackground = nullptr;
-    WndClass.hInstance = App().Instance;
+    WndClass.hInstance = app_.Instance;
   }
 
   void CreateControls() override {
-    App().MainHandle = Handle;
-    App().Main.Handle = Handle;
-    App().Main.Object = this;
     SetWindowLongW(Handle, GWL_STYLE, GetWindowLongW(Handle, GWL_STYLE) & ~0x00C00000L);
     ApplyShape();
     ShowWindow(Handle, SW_SHOWNORMAL);
     UpdateBounds();
-    App().Core.LastBarLeft = Left;
-    App().Core.LastBarTop = Top;
-    if (!kEnglish) LoadClockFormat(App().Core);
+    app_.Core.LastBarLeft = Left;
+    app_.Core.LastBarTop = Top;
+    if (!kEnglish) LoadClockFormat(app_.Core);
   }
 
  private:
@@ -124,30 +114,38 @@ class MyMain : public TLiteWindow {
 
   void OnMove(TMessage& m) {
     UpdateBounds();
-    App().Core.LastBarLeft = Left;
-    App().Core.LastBarTop = Top;
+    app_.Core.LastBarLeft = Left;
+    app_.Core.LastBarTop = Top;
     DefaultHandler(m);
   }
 
+  // The bar answers the right press itself: the caption's default handling
+  // would capture the pointer and swallow the release that opens the menu.
+  void OnNcRButtonDown(TMessage& m) { m.Result = 0; }
+
+  // The menu opens at the release, with the bar in the foreground, so that
+  // a click elsewhere closes it; the WM_NULL lets the menu's end settle.
   void OnNcRButtonUp(TMessage&) {
     POINT at{};
     GetCursorPos(&at);
-    TrackPopupMenu(App().PopupMenu, TPM_CENTERALIGN, at.x, at.y, 0, Handle, nullptr);
+    SetForegroundWindow(Handle);
+    TrackPopupMenu(app_.PopupMenu, TPM_CENTERALIGN, at.x, at.y, 0, Handle, nullptr);
+    PostMessageW(Handle, WM_NULL, 0, 0);
   }
 
   void OnNcMouseMove(TMessage&) {
 #ifdef ZEL_EDITION_ENGLISH
-    OpenHint();
+    OpenHint(app_);
 #endif
   }
 
   void OnNcLButtonDblClk(TMessage&) {
     if (!kEnglish) StopSounds();
-    OpenEventDialog(0);
+    OpenEventDialog(app_, 0);
   }
 
   void OnPaint(TMessage& m) {
-    TApp& app = App();
+    TApp& app = app_;
     AppCore& core = app.Core;
     DC = GetWindowDC(Handle);
     const bool red = std::atomic_ref<std::uint8_t>(core.Tuning.SoundsOff).load() ||
@@ -156,7 +154,7 @@ class MyMain : public TLiteWindow {
     PAINTSTRUCT ps;
     BeginPaint(Handle, &ps);
     RECT all{0, 0, Width, Height};
-    FillRect(DC, &all, red ? app.RedBrush : app.BlueBrush);
+    FillRect(DC, &all, red ? app.RedBrush.Get() : app.BlueBrush.Get());
     EndPaint(Handle, &ps);
     HGDIOBJ oldFont = SelectObject(DC, app.BarFont);
     SetTextColor(DC, !kEnglish && core.EventsToday > 0 ? 0xFFFFFF : 0x96FFFF);
@@ -191,8 +189,6 @@ class MyMain : public TLiteWindow {
 
   void OnClose(TMessage& m) {
     RequestQuit();
-    App().Main.Open = false;
-    App().Main.Object = nullptr;
     m.Result = 0;
     Destroy();
   }
@@ -204,8 +200,7 @@ class MyMain : public TLiteWindow {
   void OnEndSession(TMessage& m) {
     m.Result = 0;
     if (!m.WParam) return;
-    TApp& app = App();
-    app.SessionEnding = true;
+    app_.SessionEnding = true;
     RequestQuit();
     // Wait for the ticker's orderly end, still answering what other threads
     // send (a repaint, a sound), so that the ticker can always finish. A
@@ -219,7 +214,7 @@ class MyMain : public TLiteWindow {
     ShutDownApp();
   }
 
-  void OnShowReminders(TMessage&) { OpenReminderWindow(); }
+  void OnShowReminders(TMessage&) { OpenReminderWindow(app_); }
 
   void OnPlaySound(TMessage& m) {
     const auto* path = reinterpret_cast<const char*>(m.LParam);
@@ -227,43 +222,54 @@ class MyMain : public TLiteWindow {
   }
 
   void OnSystemEnd(TMessage& m) {
-    if (m.WParam == 0) OpenCountdown(false);
-    if (m.WParam == 1) OpenCountdown(true);
-    if (m.WParam == 2) ShutDownApp();
+    switch (m.WParam) {
+      case kRebootCountdown: OpenCountdown(app_, false); break;
+      case kShutdownCountdown: OpenCountdown(app_, true); break;
+      case kOrderlyEnd: ShutDownApp(); break;
+      default: break;
+    }
   }
 
-  void OnShowBoxes(TMessage&) { App().Seam.ShowQueuedBoxes(); }
+  void OnShowBoxes(TMessage&) { app_.Seam.ShowQueuedBoxes(); }
 
-  void OnCommand(TMessage& m) {
-    if (m.LParam != 0) return;
-    RunCommand(m.WParamLo());
+  // Menu commands only; a control's notification is not a command.
+  void OnCommand(const TCommandArgs& command) {
+    if (command.Control) return;
+    RunCommand(app_, static_cast<TCommand>(command.Id));
   }
 
   void OnHotkey(TMessage& m) {
-    if (m.WParam < 10) RunCommand(kHotkeyCommand[m.WParam]);
+    if (m.WParam < kHotkeyCommands) RunCommand(app_, HotkeyCommand(static_cast<int>(m.WParam)));
   }
+
+  int BarWidth() const { return kEnglish ? kEnglishBarWidth : app_.Core.SysTuning.BarWidth; }
+
+  bool Locked() const {
+    return std::atomic_ref<std::uint8_t>(app_.Core.SysTuning.PositionLocked).load() != 0;
+  }
+
+  TApp& app_;
 };
 
 }  // namespace
 
-void CreateClockBar() { (new MyMain)->Create(nullptr); }
+void CreateClockBar(TApp& app) { OpenSingle<MyMain>(app.Main, app); }
 
-void RunCommand(int command) {
-  AppCore& core = App().Core;
+void RunCommand(TApp& app, TCommand command) {
+  AppCore& core = app.Core;
   switch (command) {
-    case 100: SetSoundsOff(!core.Tuning.SoundsOff); break;
-    case 101: SetActionsOff(!core.Tuning.ActionsOff); break;
-    case 109: SetPositionLocked(!core.SysTuning.PositionLocked); break;
-    case 107: PostMessageW(App().MainHandle, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-    case 102: OpenEventDialog(0); break;
-    case 103: OpenEventEditor(101); break;
-    case 104: OpenEventEditor(100); break;
-    case 105: OpenFlash(); break;
-    case 106: OpenNotebook(0); break;
-    case 110: OpenNotebook(1); break;
-    case 111: OpenNotebook(2); break;
-    case 108: OpenSettings(); break;
-    default: break;
+    case kCmdSoundsOff: SetSoundsOff(app, !core.Tuning.SoundsOff); break;
+    case kCmdActionsOff: SetActionsOff(app, !core.Tuning.ActionsOff); break;
+    case kCmdLockPosition: SetPositionLocked(app, !core.SysTuning.PositionLocked); break;
+    case kCmdExit: PostMessageW(app.Main.Handle, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case kCmdAddEvent: OpenEventDialog(app, 0); break;
+    case kCmdEditorToday: OpenEventEditor(app, 101); break;
+    case kCmdEditorAll: OpenEventEditor(app, 100); break;
+    case kCmdFlash: OpenFlash(app); break;
+    case kCmdNotebook: OpenNotebook(app, 0); break;
+    case kCmdAddPerson: OpenNotebook(app, 1); break;
+    case kCmdAddOrg: OpenNotebook(app, 2); break;
+    case kCmdSettings: OpenSettings(app); break;
   }
 }
 

@@ -2,13 +2,17 @@
 // hub (reminders, countdowns, sounds, the orderly end, hotkeys, the menu).
 #pragma once
 
+#include "core/win32/app_messages.h"
+
 namespace zel {
+
+struct TApp;
 
 // Creates the bar at its stored place (brought back onto the primary
 // screen's work area when that place lies on no monitor).
-void CreateClockBar();
+void CreateClockBar(TApp& app);
 
-// The menu commands (100-111), as menu items and hotkeys run them.
-void RunCommand(int command);
+// A menu command, as menu items and hotkeys run it.
+void RunCommand(TApp& app, TCommand command);
 
 }  // namespace zel

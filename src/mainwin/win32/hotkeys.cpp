@@ -1,9 +1,11 @@
 #include "mainwin/win32/hotkeys.h"
 
-#include "toolkit/codepage.h"
-#include "resources/texts.h"
+#include <array>
+
 #include "core/win32/win_app.h"
 #include "mainwin/hotkey_entries.h"
+#include "resources/texts.h"
+#include "toolkit/codepage.h"
 
 namespace zel {
 namespace {
@@ -16,25 +18,41 @@ std::string RefusalText() {
                              "другим приложением\nДействие: ");
 }
 
+constexpr std::array<TCommand, kHotkeyCommands> kHotkeyCommand = [] {
+  std::array<TCommand, kHotkeyCommands> commands{};
+  commands[kHotkeyAddEvent] = kCmdAddEvent;
+  commands[kHotkeySoundsOff] = kCmdSoundsOff;
+  commands[kHotkeyActionsOff] = kCmdActionsOff;
+  commands[kHotkeyEditorAll] = kCmdEditorAll;
+  commands[kHotkeyEditorToday] = kCmdEditorToday;
+  commands[kHotkeyFlash] = kCmdFlash;
+  commands[kHotkeyNotebook] = kCmdNotebook;
+  commands[kHotkeyAddPerson] = kCmdAddPerson;
+  commands[kHotkeyAddOrg] = kCmdAddOrg;
+  commands[kHotkeySettings] = kCmdSettings;
+  return commands;
+}();
+
 }  // namespace
 
-void RegisterHotkeys() {
-  TApp& app = App();
+TCommand HotkeyCommand(int id) { return kHotkeyCommand.at(static_cast<std::size_t>(id)); }
+
+void RegisterHotkeys(TApp& app) {
   for (int id = 0; id < kHotkeyCommands; ++id) {
     THotkeyEntry& entry = app.Core.Tuning.Hotkeys[id];
     if (!entry.Enabled) continue;
     const bool registered =
-        RegisterHotKey(app.MainHandle, id, HotkeyModifiers(entry), entry.KeyCode) != 0;
+        RegisterHotKey(app.Main.Handle, id, HotkeyModifiers(entry), entry.KeyCode) != 0;
     entry.Enabled = BoolByte(registered);
     if (!registered)
-      MessageBoxW(app.MainHandle,
+      MessageBoxW(app.Main.Handle,
                   Wide(RefusalText() + HotkeyCommandName(kProgramEdition, id)).c_str(),
                   Wide(TextsOf(kProgramEdition).AppCaption).c_str(), MB_OK);
   }
 }
 
-void UnregisterHotkeys() {
-  for (int id = 0; id < kHotkeyEntries; ++id) UnregisterHotKey(App().MainHandle, id);
+void UnregisterHotkeys(TApp& app) {
+  for (int id = 0; id < kHotkeyEntries; ++id) UnregisterHotKey(app.Main.Handle, id);
 }
 
 }  // namespace zel

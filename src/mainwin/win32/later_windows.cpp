@@ -2,10 +2,10 @@
 
 namespace zel {
 
-void OpenEventDialog(int) {}
-void OpenEventEditor(int) {}
-void OpenFlash() {}
-void OpenSettings() {}
-void OpenNotebook(int) {}
+void OpenEventDialog(TApp&, int) {}
+void OpenEventEditor(TApp&, int) {}
+void OpenFlash(TApp&) {}
+void OpenSettings(TApp&) {}
+void OpenNotebook(TApp&, int) {}
 
 }  // namespace zel

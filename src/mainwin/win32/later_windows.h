@@ -5,10 +5,12 @@
 
 namespace zel {
 
-void OpenEventDialog(int slot);
-void OpenEventEditor(int mode);
-void OpenFlash();
-void OpenSettings();
-void OpenNotebook(int page);
+struct TApp;
+
+void OpenEventDialog(TApp& app, int slot);
+void OpenEventEditor(TApp& app, int mode);
+void OpenFlash(TApp& app);
+void OpenSettings(TApp& app);
+void OpenNotebook(TApp& app, int page);
 
 }  // namespace zel

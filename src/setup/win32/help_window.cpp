@@ -3,169 +3,121 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstdio>
-
-#include "toolkit/codepage.h"
 #include "core/win32/win_app.h"
+#include "setup/help_topics.h"
+#include "toolkit/codepage.h"
+#include "toolkit/whole_file.h"
 #include "toolkit/win32/control_helpers.h"
-#include "toolkit/win32/lite_window.h"
+#include "toolkit/win32/gdi_objects.h"
+#include "toolkit/win32/single_window.h"
 #include "toolkit/win32/win_text.h"
 
 namespace zel {
-
-std::vector<std::string> HelpTitles(const std::vector<std::string>& lines) {
-  std::vector<std::string> titles;
-  for (const std::string& line : lines)
-    if (!line.empty() && line[0] == '=') titles.push_back(line.size() > 1 ? line.substr(1) : "=");
-  return titles;
-}
-
-std::string HelpTopicText(const std::vector<std::string>& lines, const std::string& title) {
-  std::string text;
-  bool inside = false;
-  for (const std::string& line : lines) {
-    if (line.empty()) continue;
-    if (inside && line[0] == '=') inside = false;
-    if (inside) text += line + "\r\n";
-    if (line == "=" + title) inside = true;
-  }
-  return text;
-}
-
 namespace {
-
-const char* const kTopicNames[8] = {"w_setup", "w_dal",  "w_eedit", "w_meswin",
-                                    "w_noteb", "w_pdlg", "w_odlg",  "w_flash"};
-
-// The file's lines without their line ends; false when it does not exist.
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-  lines.clear();
-  std::FILE* f = App().Seam.OpenStream(path, "rb");
-  if (!f) return false;
-  std::string line;
-  for (int c; (c = std::fgetc(f)) != EOF;) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else if (c != '\r') {
-      line.push_back(static_cast<char>(c));
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  std::fclose(f);
-  return true;
-}
 
 std::wstring Text(const char* utf8) { return Wide(FromUtf8(kProgramEdition, utf8)); }
 
-bool ShellOpen(const std::string& path, int show) {
-  const auto r = reinterpret_cast<INT_PTR>(ShellExecuteW(
-      App().MainHandle, nullptr, WideFromUtf8(path).c_str(), nullptr, nullptr, show));
+bool ShellOpen(HWND owner, const std::string& path, int show) {
+  const auto r = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(owner, nullptr, WideFromUtf8(path).c_str(), nullptr, nullptr, show));
   return r > 32;
 }
 
-class MyHelpWindow : public TLiteWindow {
+class MyHelpWindow : public TSingleWindow {
  public:
-  MyHelpWindow() {
+  explicit MyHelpWindow(TApp& app) : TSingleWindow(app.Help, app.Desktop), app_(app) {
     Bind(WM_CLOSE, &MyHelpWindow::OnClose);
     Bind(kMsgShowOrTick, &MyHelpWindow::OnShowTopic);
-    Bind(WM_COMMAND, &MyHelpWindow::OnCommand);
+    BindCommand(&MyHelpWindow::OnCommand);
     Bind(WM_CTLCOLORLISTBOX, &MyHelpWindow::OnColorList);
     Bind(WM_CTLCOLORSTATIC, &MyHelpWindow::OnColorStatic);
-    App().Help.Open = true;
-    Create(App().Desktop);
-    App().Help.Handle = Handle;
-    App().Help.Object = this;
+    BindKey(WM_KEYDOWN, &MyHelpWindow::OnKeyDown);
+    BindKey(WM_KEYUP, &MyHelpWindow::OnKeyUp);
   }
 
   void CreateParams() override {
     TLiteWindow::CreateParams();
-    TApp& app = App();
     Width = 520;
     Height = GetSystemMetrics(SM_CYCAPTION) + 400;
-    Top = app.ScreenHeight / 2 - Height / 2;
-    Left = app.ScreenWidth / 2 - 260;
+    Top = app_.ScreenHeight / 2 - Height / 2;
+    Left = app_.ScreenWidth / 2 - 260;
     Caption = Text(kEnglish ? "Help" : "Помощь");
     Style = 0x100A0000;
     ExStyle = WS_EX_APPWINDOW;
-    WndClass.hInstance = app.Instance;
-    WndClass.hIcon = app.Icons[5];
-    TextBrush = CreateSolidBrush(RGB(255, 255, 240));
+    WndClass.hInstance = app_.Instance;
+    WndClass.hIcon = app_.Icons[5];
+    TextBrush.Reset(CreateSolidBrush(RGB(255, 255, 240)));
   }
 
   void CreateControls() override {
-    TApp& app = App();
-    TopicList = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
-                                    LBS_NOINTEGRALHEIGHT,
-                                0, 0, 516, 120, Handle, nullptr, app.Instance, nullptr);
-    TextView = CreateWindowExW(kEdgeStyle, L"EDIT", L"",
-                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
-                                   ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
-                               0, 121, 516, 234, Handle, nullptr, app.Instance, nullptr);
-    SendMessageW(TextView, EM_SETLIMITTEXT, 0, 0);
-    CloseButton = CreatePushButton(Handle, app.Instance, Text(kEnglish ? "Close" : "Закрыть"),
-                                   true, false, 30, 160, 360, 350);
-    WebHelpButton = CreatePushButton(Handle, app.Instance,
-                                     Text(kEnglish ? "Online help" : "HTML - помощь"), true,
-                                     false, 30, 160, 360, 4);
-    if (!kEnglish) SendMessageW(TopicList, LB_SETITEMHEIGHT, 0, 16);
-    // The English edition keeps the usual look, in a font that has its letters.
-    HFONT font = kEnglish ? static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)) : app.ListFont;
-    for (HWND control : {TopicList, TextView, CloseButton, WebHelpButton})
-      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  }
-
-  void WndProc(TMessage& m) override {
-    if (m.Msg == WM_KEYDOWN || m.Msg == WM_KEYUP) {
-      const bool down = m.Msg == WM_KEYDOWN;
-      m.Result = 0;
-      switch (m.WParam) {
-        case VK_TAB:
-          if (!down) SetFocus(GetFocus() == TopicList ? TextView : TopicList);
-          m.Result = 1;
-          break;
-        case VK_RETURN:
-          if (down)
-            m.Result = 1;
-          else
-            CloseHelp();
-          break;
-        case VK_ESCAPE:
-          if (down) {
-            m.Result = 1;
-            CloseHelp();
-          }
-          break;
-      }
-      return;
+    TopicList = CreateListBox(
+        {.parent = Handle, .rect = {0, 0, 516, 120}, .sunken = true, .noIntegralHeight = true});
+    TextView = CreateEdit({.parent = Handle,
+                           .rect = {0, 121, 516, 234},
+                           .readOnly = true,
+                           .multiLine = true,
+                           .edge = true});
+    CloseButton = CreatePushButton({.parent = Handle,
+                                    .rect = {350, 360, 160, 30},
+                                    .text = Text(kEnglish ? "Close" : "Закрыть"),
+                                    .edge = true});
+    WebHelpButton = CreatePushButton({.parent = Handle,
+                                      .rect = {4, 360, 160, 30},
+                                      .text = Text(kEnglish ? "Online help" : "HTML - помощь"),
+                                      .edge = true});
+    // The English edition's controls keep the system font.
+    if (!kEnglish) {
+      SendMessageW(TopicList, LB_SETITEMHEIGHT, 0, 16);
+      for (HWND control : {TopicList, TextView, CloseButton, WebHelpButton})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(app_.ListFont.Get()), TRUE);
     }
-    Dispatch(m);
   }
 
  private:
-  void CloseHelp() {
-    App().Help.Open = false;
-    App().Help.Handle = nullptr;
-    App().Help.Object = nullptr;
-    HBRUSH brush = TextBrush;
-    Destroy();
-    DeleteObject(brush);
+  // Tab moves between the list and the text; Enter (at its release) and Esc
+  // close. All three are kept from the controls.
+  LRESULT OnKeyDown(const TKeyData& key) {
+    switch (key.CharCode) {
+      case VK_TAB:
+      case VK_RETURN:
+        return 1;
+      case VK_ESCAPE:
+        CloseHelp();
+        return 1;
+      default:
+        return 0;
+    }
   }
+
+  LRESULT OnKeyUp(const TKeyData& key) {
+    switch (key.CharCode) {
+      case VK_TAB:
+        SetFocus(GetFocus() == TopicList ? TextView : TopicList);
+        return 1;
+      case VK_RETURN:
+        CloseHelp();
+        return 0;
+      default:
+        return 0;
+    }
+  }
+
+  void CloseHelp() { Destroy(); }
 
   void OnClose(TMessage&) { CloseHelp(); }
 
   void OnShowTopic(TMessage& m) {
-    const auto topic = static_cast<long long>(m.LParam);
-    if (topic < 0 || topic > 7) return;
-    HelpFile = App().Core.Paths.HelpDir + kTopicNames[topic] + ".txt";
+    if (m.LParam < 0 || m.LParam > 7) return;
+    HelpFile = app_.Core.Paths.HelpDir + HelpTopicFile(static_cast<int>(m.LParam));
     ReadHelpFile(0);
     SetFocus(TopicList);
   }
 
+  // Mode 0 lists the file's titles; mode 1 shows the chosen title's text.
   void ReadHelpFile(int mode) {
-    std::vector<std::string> lines;
-    if (!ReadLines(HelpFile, lines)) return;
+    std::string bytes;
+    if (!ReadFileBytes(app_.Seam, HelpFile, bytes)) return;
+    const std::vector<std::string> lines = HelpLines(bytes);
     if (mode == 0) {
       ListClear(TopicList);
       SetControlText(TextView, L"");
@@ -178,24 +130,24 @@ class MyHelpWindow : public TLiteWindow {
     SetControlText(TextView, Wide(HelpTopicText(lines, title)));
   }
 
-  void OnCommand(TMessage& m) {
-    if (m.LParam == 0) return;
-    HWND from = m.LParamWindow();
-    if (from == CloseButton) {
+  void OnCommand(const TCommandArgs& command) {
+    if (!command.Control) return;
+    if (command.Control == CloseButton) {
       CloseHelp();
-    } else if (from == WebHelpButton) {
+    } else if (command.Control == WebHelpButton) {
       OpenOutsideHelp();
-    } else if (from == TopicList && m.WParamHi() == LBN_SELCHANGE) {
+    } else if (command.Control == TopicList && command.Code == LBN_SELCHANGE) {
       ReadHelpFile(1);
     }
   }
 
   void OpenOutsideHelp() {
-    const std::string& dir = App().Core.Paths.HelpDir;
-    const bool opened = kEnglish ? ShellOpen(dir + "onlhelp.url", SW_SHOWNORMAL)
-                                 : ShellOpen(dir + "index.htm", SW_SHOWMAXIMIZED);
-    if (opened || ShellOpen(dir + "homep.url", SW_SHOWNORMAL)) return;
-    ShellOpen("https://zelmora.example.org/", SW_SHOWNORMAL);
+    const std::string& dir = app_.Core.Paths.HelpDir;
+    HWND owner = app_.Main.Handle;
+    const bool opened = kEnglish ? ShellOpen(owner, dir + "onlhelp.url", SW_SHOWNORMAL)
+                                 : ShellOpen(owner, dir + "index.htm", SW_SHOWMAXIMIZED);
+    if (opened || ShellOpen(owner, dir + "homep.url", SW_SHOWNORMAL)) return;
+    ShellOpen(owner, "https://zelmora.example.org/", SW_SHOWNORMAL);
   }
 
   void OnColorList(TMessage& m) {
@@ -206,27 +158,21 @@ class MyHelpWindow : public TLiteWindow {
   void OnColorStatic(TMessage& m) {
     SetBkColor(m.WParamDc(), RGB(255, 255, 240));
     SetTextColor(m.WParamDc(), RGB(0, 0, 255));
-    m.Result = reinterpret_cast<LRESULT>(TextBrush);
+    m.Result = reinterpret_cast<LRESULT>(TextBrush.Get());
   }
 
+  TApp& app_;
   HWND TopicList = nullptr, TextView = nullptr, CloseButton = nullptr, WebHelpButton = nullptr;
   std::string HelpFile;
-  HBRUSH TextBrush = nullptr;
+  TBrush TextBrush;
 };
 
 }  // namespace
 
-void OpenHelp(int topic) {
-  TApp& app = App();
-  if (!app.Help.Open) {
-    new MyHelpWindow;
-  } else if (IsIconic(app.Help.Handle)) {
-    ShowWindow(app.Help.Handle, SW_SHOWNORMAL);
-  }
-  HWND window = app.Help.Handle;
-  PostMessageW(window, kMsgShowOrTick, 0, topic);
-  BringWindowToTop(window);
-  SetForegroundWindow(window);
+void OpenHelp(TApp& app, int topic) {
+  auto& window = OpenSingle<MyHelpWindow>(app.Help, app);
+  PostMessageW(window.Handle, kMsgShowOrTick, 0, topic);
+  RaiseWindow(window.Handle);
 }
 
 }  // namespace zel

@@ -6,9 +6,11 @@ namespace zel {
 namespace {
 
 HWND MakeChild(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
-               HWND parent, HINSTANCE instance, int x, int y, int width, int height) {
-  return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width,
-                         height, parent, nullptr, instance, nullptr);
+               HWND parent, HINSTANCE instance, const TRect& rect) {
+  if (!instance && parent)
+    instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+  return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, rect.X, rect.Y,
+                         rect.Width, rect.Height, parent, nullptr, instance, nullptr);
 }
 
 // Reads an item of `length` characters with one message.
@@ -22,71 +24,60 @@ std::wstring ItemText(HWND control, UINT lengthMsg, UINT textMsg, int index) {
 
 }  // namespace
 
-HWND CreateBitmapStatic(HWND parent, HINSTANCE instance, const wchar_t* bitmapName, int x, int y,
-                        bool edge) {
-  return MakeChild(L"STATIC", bitmapName, SS_BITMAP, edge ? kEdgeStyle : 0, parent, instance, x, y,
-                   10, 10);
+HWND CreateBitmapStatic(const TBitmapStaticArgs& a) {
+  return MakeChild(L"STATIC", a.bitmap ? a.bitmap : L"", SS_BITMAP, a.edge ? kEdgeStyle : 0,
+                   a.parent, a.instance, {a.x, a.y, 10, 10});
 }
 
-HWND CreateStaticText(HWND parent, HINSTANCE instance, bool edge, int height, int width, int y,
-                      int x, const std::wstring& text) {
-  return MakeChild(L"STATIC", text.c_str(), SS_CENTER, edge ? kEdgeStyle : 0, parent, instance, x,
-                   y, width, height);
+HWND CreateStaticText(const TStaticTextArgs& a) {
+  return MakeChild(L"STATIC", a.text.c_str(), SS_CENTER, a.edge ? kEdgeStyle : 0, a.parent,
+                   a.instance, a.rect);
 }
 
-HWND CreatePushButton(HWND parent, HINSTANCE instance, const std::wstring& text, bool edge,
-                      bool flat, int height, int width, int y, int x) {
-  return MakeChild(L"BUTTON", text.c_str(), BS_PUSHBUTTON | (flat ? BS_FLAT : 0),
-                   edge ? kEdgeStyle : 0, parent, instance, x, y, width, height);
+HWND CreatePushButton(const TButtonArgs& a) {
+  return MakeChild(L"BUTTON", a.text.c_str(), BS_PUSHBUTTON | (a.flat ? BS_FLAT : 0),
+                   a.edge ? kEdgeStyle : 0, a.parent, a.instance, a.rect);
 }
 
-HWND CreateCheckButton(HWND parent, HINSTANCE instance, bool edge, bool flat, int height,
-                       int width, int y, int x, const std::wstring& text) {
-  return MakeChild(L"BUTTON", text.c_str(), BS_RADIOBUTTON | (flat ? BS_FLAT : 0),
-                   edge ? kEdgeStyle : 0, parent, instance, x, y, width, height);
+HWND CreateCheckButton(const TButtonArgs& a) {
+  return MakeChild(L"BUTTON", a.text.c_str(), BS_RADIOBUTTON | (a.flat ? BS_FLAT : 0),
+                   a.edge ? kEdgeStyle : 0, a.parent, a.instance, a.rect);
 }
 
-HWND CreateEdit(HWND parent, HINSTANCE instance, const std::wstring& text, bool readOnly,
-                bool multiLine, bool edge, EditAlign align, int height, int width, int y, int x,
-                int textLimit) {
+HWND CreateEdit(const TEditArgs& a) {
   DWORD style = ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | WS_VSCROLL;
-  if (align == EditAlign::Right) style |= ES_RIGHT;
-  if (align == EditAlign::Centre) style |= ES_CENTER;
-  if (readOnly) style |= ES_READONLY;
-  if (multiLine) style |= ES_MULTILINE | ES_WANTRETURN;
-  HWND edit = MakeChild(L"EDIT", text.c_str(), style, edge ? kEdgeStyle : 0, parent, instance, x,
-                        y, width, height);
-  SendMessageW(edit, EM_LIMITTEXT, textLimit, 0);
+  if (a.align == EditAlign::Right) style |= ES_RIGHT;
+  if (a.align == EditAlign::Centre) style |= ES_CENTER;
+  if (a.readOnly) style |= ES_READONLY;
+  if (a.multiLine) style |= ES_MULTILINE | ES_WANTRETURN;
+  HWND edit = MakeChild(L"EDIT", a.text.c_str(), style, a.edge ? kEdgeStyle : 0, a.parent,
+                        a.instance, a.rect);
+  SendMessageW(edit, EM_LIMITTEXT, a.textLimit, 0);
   return edit;
 }
 
-HWND CreateComboBox(HWND parent, HINSTANCE instance, int textLimit, bool noIntegralHeight,
-                    bool sorted, bool lowerCase, bool upperCase, bool dropDownList, bool simple,
-                    int height, int width, int y, int x, const std::wstring& text) {
-  DWORD style = WS_VSCROLL | CBS_AUTOHSCROLL | (simple ? CBS_SIMPLE : CBS_DROPDOWN);
-  if (dropDownList) style |= CBS_DROPDOWNLIST;
-  if (sorted) style |= CBS_SORT;
-  if (lowerCase && !upperCase) style |= CBS_LOWERCASE;
-  if (upperCase && !lowerCase) style |= CBS_UPPERCASE;
-  if (noIntegralHeight) style |= CBS_NOINTEGRALHEIGHT;
-  HWND combo =
-      MakeChild(L"COMBOBOX", text.c_str(), style, 0, parent, instance, x, y, width, height);
-  SendMessageW(combo, CB_LIMITTEXT, textLimit, 0);
+HWND CreateComboBox(const TComboBoxArgs& a) {
+  DWORD style = WS_VSCROLL | CBS_AUTOHSCROLL | (a.simple ? CBS_SIMPLE : CBS_DROPDOWN);
+  if (a.dropDownList) style |= CBS_DROPDOWNLIST;
+  if (a.sorted) style |= CBS_SORT;
+  if (a.lowerCase && !a.upperCase) style |= CBS_LOWERCASE;
+  if (a.upperCase && !a.lowerCase) style |= CBS_UPPERCASE;
+  if (a.noIntegralHeight) style |= CBS_NOINTEGRALHEIGHT;
+  HWND combo = MakeChild(L"COMBOBOX", a.text.c_str(), style, 0, a.parent, a.instance, a.rect);
+  SendMessageW(combo, CB_LIMITTEXT, a.textLimit, 0);
   return combo;
 }
 
-HWND CreateListBox(HWND parent, HINSTANCE instance, bool edge, bool noIntegralHeight, bool sorted,
-                   bool tabStops, bool multipleSel, bool multiColumn, bool extendedSel, int height,
-                   int width, int y, int x, const std::wstring& text) {
+HWND CreateListBox(const TListBoxArgs& a) {
   DWORD style = WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY;
-  if (noIntegralHeight) style |= LBS_NOINTEGRALHEIGHT;
-  if (sorted) style |= LBS_SORT;
-  if (tabStops) style |= LBS_USETABSTOPS;
-  if (multipleSel) style |= LBS_MULTIPLESEL;
-  if (multiColumn) style |= LBS_MULTICOLUMN;
-  if (extendedSel) style |= LBS_EXTENDEDSEL;
-  return MakeChild(L"LISTBOX", text.c_str(), style, edge ? WS_EX_CLIENTEDGE : 0, parent, instance,
-                   x, y, width, height);
+  if (a.noIntegralHeight) style |= LBS_NOINTEGRALHEIGHT;
+  if (a.sorted) style |= LBS_SORT;
+  if (a.tabStops) style |= LBS_USETABSTOPS;
+  if (a.multipleSel) style |= LBS_MULTIPLESEL;
+  if (a.multiColumn) style |= LBS_MULTICOLUMN;
+  if (a.extendedSel) style |= LBS_EXTENDEDSEL;
+  return MakeChild(L"LISTBOX", a.text.c_str(), style, a.sunken ? WS_EX_CLIENTEDGE : 0, a.parent,
+                   a.instance, a.rect);
 }
 
 HBITMAP SetBitmapStaticImage(HWND picture, HBITMAP bitmap) {

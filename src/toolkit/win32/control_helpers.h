@@ -1,8 +1,7 @@
-// One creation function per control kind the windows use, with their few
-// style choices as flags, and one-line wrappers for the control messages.
-// The argument orders are the ones every window of the program was written
-// against. Texts are UTF-16 here; callers convert code-page texts with
-// win_text.h.
+// One creation function per control kind the windows use, each taking an
+// argument struct (parent, place, text and the few style choices as named
+// flags), and one-line wrappers for the control messages. Texts are UTF-16
+// here; callers convert code-page texts with win_text.h.
 #pragma once
 
 #include <windows.h>
@@ -15,25 +14,95 @@ namespace zel {
 constexpr DWORD kEdgeStyle = 0x300;
 enum class EditAlign { Left = 0, Right = 1, Centre = 2 };
 
-// A static showing a bitmap resource of `instance`; it takes the bitmap's size.
-HWND CreateBitmapStatic(HWND parent, HINSTANCE instance, const wchar_t* bitmapName, int x, int y,
-                        bool edge);
-HWND CreateStaticText(HWND parent, HINSTANCE instance, bool edge, int height, int width, int y,
-                      int x, const std::wstring& text);
-HWND CreatePushButton(HWND parent, HINSTANCE instance, const std::wstring& text, bool edge,
-                      bool flat, int height, int width, int y, int x);
+// Where a control goes: its parent's client coordinates and its size.
+struct TRect {
+  int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// Every helper makes a visible child of `parent`; a null `instance` takes
+// the parent's. "edge" is kEdgeStyle.
+
+// A static showing a bitmap resource of the instance; it takes the
+// bitmap's size. Without a bitmap name it starts empty (SetBitmapStaticImage
+// gives it one).
+struct TBitmapStaticArgs {
+  HWND parent = nullptr;
+  HINSTANCE instance = nullptr;
+  const wchar_t* bitmap = nullptr;
+  int x = 0, y = 0;
+  bool edge = false;
+};
+HWND CreateBitmapStatic(const TBitmapStaticArgs& args);
+
+// Centred text.
+struct TStaticTextArgs {
+  HWND parent = nullptr;
+  HINSTANCE instance = nullptr;
+  TRect rect;
+  std::wstring text;
+  bool edge = false;
+};
+HWND CreateStaticText(const TStaticTextArgs& args);
+
+struct TButtonArgs {
+  HWND parent = nullptr;
+  HINSTANCE instance = nullptr;
+  TRect rect;
+  std::wstring text;
+  bool edge = false;
+  bool flat = false;
+};
+HWND CreatePushButton(const TButtonArgs& args);
 // A round indicator used as an on/off box.
-HWND CreateCheckButton(HWND parent, HINSTANCE instance, bool edge, bool flat, int height,
-                       int width, int y, int x, const std::wstring& text);
-HWND CreateEdit(HWND parent, HINSTANCE instance, const std::wstring& text, bool readOnly,
-                bool multiLine, bool edge, EditAlign align, int height, int width, int y, int x,
-                int textLimit);
-HWND CreateComboBox(HWND parent, HINSTANCE instance, int textLimit, bool noIntegralHeight,
-                    bool sorted, bool lowerCase, bool upperCase, bool dropDownList, bool simple,
-                    int height, int width, int y, int x, const std::wstring& text);
-HWND CreateListBox(HWND parent, HINSTANCE instance, bool edge, bool noIntegralHeight, bool sorted,
-                   bool tabStops, bool multipleSel, bool multiColumn, bool extendedSel, int height,
-                   int width, int y, int x, const std::wstring& text);
+HWND CreateCheckButton(const TButtonArgs& args);
+
+// Always scrolls automatically both ways, keeps the selection shown and
+// has a vertical scroll bar; `textLimit` 0 is the control's largest.
+struct TEditArgs {
+  HWND parent = nullptr;
+  HINSTANCE instance = nullptr;
+  TRect rect;
+  std::wstring text;
+  bool readOnly = false;
+  bool multiLine = false;  // with Enter taken as a line break
+  bool edge = false;
+  EditAlign align = EditAlign::Left;
+  int textLimit = 0;
+};
+HWND CreateEdit(const TEditArgs& args);
+
+// Always a vertical scroll bar and automatic horizontal scrolling. Lower
+// and upper case together cancel each other.
+struct TComboBoxArgs {
+  HWND parent = nullptr;
+  HINSTANCE instance = nullptr;
+  TRect rect;  // the height includes the dropped list
+  std::wstring text;
+  int textLimit = 0;
+  bool noIntegralHeight = false;
+  bool sorted = false;
+  bool lowerCase = false;
+  bool upperCase = false;
+  bool dropDownList = false;
+  bool simple = false;  // the list always shown; else a drop-down
+};
+HWND CreateComboBox(const TComboBoxArgs& args);
+
+// Always both scroll bars and notifications to the parent.
+struct TListBoxArgs {
+  HWND parent = nullptr;
+  HINSTANCE instance = nullptr;
+  TRect rect;
+  std::wstring text;
+  bool sunken = false;  // WS_EX_CLIENTEDGE alone
+  bool noIntegralHeight = false;
+  bool sorted = false;
+  bool tabStops = false;
+  bool multipleSel = false;
+  bool multiColumn = false;
+  bool extendedSel = false;
+};
+HWND CreateListBox(const TListBoxArgs& args);
 
 // Switches the picture of a bitmap static without recreating it. The caller
 // loads its bitmaps once and keeps owning them.

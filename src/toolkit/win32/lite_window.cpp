@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "toolkit/win32/control.h"
+
 namespace zel {
 namespace {
 
@@ -39,6 +41,43 @@ TKeyData DecodeKeyData(WPARAM wParam, LPARAM lParam) {
   return key;
 }
 
+TCommandArgs DecodeCommand(WPARAM wParam, LPARAM lParam) {
+  return {LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)};
+}
+
+TNotifyArgs DecodeNotify(LPARAM lParam) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (!header) return {};
+  return {header, static_cast<int>(header->code), header->hwndFrom};
+}
+
+TSizeArgs DecodeSize(WPARAM wParam, LPARAM lParam) {
+  return {static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)};
+}
+
+namespace {
+
+// Gives a control's own notification to the control's wrapper; true when
+// the wrapper took it.
+bool OfferToControl(TMessage& message) {
+  if (message.Msg == WM_COMMAND && message.LParam != 0) {
+    const TCommandArgs command = DecodeCommand(message.WParam, message.LParam);
+    TControl* control = TControl::Of(command.Control);
+    return control && control->OnCommand(command);
+  }
+  if (message.Msg == WM_NOTIFY && message.LParam != 0) {
+    const TNotifyArgs notify = DecodeNotify(message.LParam);
+    TControl* control = TControl::Of(notify.Control);
+    LRESULT result = 0;
+    if (!control || !control->OnNotify(notify, result)) return false;
+    message.Result = result;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- TLiteFrame
 
 TLiteFrame::~TLiteFrame() { Detach(); }
@@ -57,6 +96,7 @@ void TLiteFrame::BindFunction(UINT msg, std::function<void(TMessage&)> handler) 
 }
 
 void TLiteFrame::Dispatch(TMessage& message) {
+  if (OfferToControl(message)) return;
   const WORD number = LOWORD(message.Msg);
   for (auto& [bound, function] : handlers_) {
     if (bound == number) {
@@ -194,6 +234,11 @@ void TLiteWindow::Release() {
     UnregisterClassW(ClassNameText.c_str(), WndClass.hInstance);
     registered_ = false;
   }
+}
+
+HBRUSH TLiteWindow::SetClassBackground(COLORREF colour) {
+  WndClass.hbrBackground = CreateSolidBrush(colour);
+  return WndClass.hbrBackground;
 }
 
 void TLiteWindow::SetCaption(const std::wstring& text) {

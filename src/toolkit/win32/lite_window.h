@@ -53,6 +53,34 @@ TKeyData DecodeKeyData(WPARAM wParam, LPARAM lParam);
 // GetAsyncKeyState answers a SHORT; the key is held when its high bit is set.
 inline bool IsKeyHeld(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
 
+// WM_COMMAND taken apart: the command or control id, the notification code
+// (0 for a menu item, 1 for an accelerator) and the control that sent it
+// (nullptr for menus, accelerators and hotkey commands).
+struct TCommandArgs {
+  int Id = 0;
+  int Code = 0;
+  HWND Control = nullptr;
+};
+TCommandArgs DecodeCommand(WPARAM wParam, LPARAM lParam);
+
+// WM_NOTIFY taken apart: the header the control sent, its code and sender.
+struct TNotifyArgs {
+  NMHDR* Header = nullptr;
+  int Code = 0;
+  HWND Control = nullptr;
+};
+TNotifyArgs DecodeNotify(LPARAM lParam);
+
+// WM_SIZE taken apart: SIZE_RESTORED, SIZE_MINIMIZED... and the new client size.
+struct TSizeArgs {
+  UINT Kind = 0;
+  int Width = 0;
+  int Height = 0;
+};
+TSizeArgs DecodeSize(WPARAM wParam, LPARAM lParam);
+
+class TControl;
+
 class TLiteFrame {
  public:
   TLiteFrame() = default;
@@ -67,7 +95,9 @@ class TLiteFrame {
   // Messages without a handler: nothing for a frame (a dialog then answers 0).
   virtual void DefaultHandler(TMessage& message);
 
-  // The handler bound to the low 16 bits of Msg, else DefaultHandler.
+  // A control's own notification (WM_COMMAND from a control, WM_NOTIFY) to
+  // the wrapper object that owns the control, when it takes it; otherwise
+  // the handler bound to the low 16 bits of Msg, else DefaultHandler.
   void Dispatch(TMessage& message);
   // Detaches the object from its window and deletes it.
   void Destroy();
@@ -88,6 +118,37 @@ class TLiteFrame {
     BindFunction(msg, [this, handler](TMessage& m) { (static_cast<T*>(this)->*handler)(m); });
   }
   void BindFunction(UINT msg, std::function<void(TMessage&)> handler);
+
+  // Handlers that receive their message's arguments decoded. A command or
+  // notify handler sees only what no control wrapper took (TControl).
+  template <class T>
+  void BindCommand(void (T::*handler)(const TCommandArgs&)) {
+    BindFunction(WM_COMMAND, [this, handler](TMessage& m) {
+      (static_cast<T*>(this)->*handler)(DecodeCommand(m.WParam, m.LParam));
+    });
+  }
+  // The handler's answer is the message's Result.
+  template <class T>
+  void BindNotify(LRESULT (T::*handler)(const TNotifyArgs&)) {
+    BindFunction(WM_NOTIFY, [this, handler](TMessage& m) {
+      m.Result = (static_cast<T*>(this)->*handler)(DecodeNotify(m.LParam));
+    });
+  }
+  template <class T>
+  void BindSize(void (T::*handler)(const TSizeArgs&)) {
+    BindFunction(WM_SIZE, [this, handler](TMessage& m) {
+      (static_cast<T*>(this)->*handler)(DecodeSize(m.WParam, m.LParam));
+    });
+  }
+  // A key message (WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN...). The answer is
+  // the message's Result: the main loop offers every key to the top-level
+  // window first, and an answer of 1 keeps the key from the focused control.
+  template <class T>
+  void BindKey(UINT msg, LRESULT (T::*handler)(const TKeyData&)) {
+    BindFunction(msg, [this, handler](TMessage& m) {
+      m.Result = (static_cast<T*>(this)->*handler)(DecodeKeyData(m.WParam, m.LParam));
+    });
+  }
 
   // The next window that reaches StdWndProc or StdDlgProc without an object
   // becomes this object's window; call right before CreateWindowEx or the
@@ -127,6 +188,10 @@ class TLiteWindow : public TLiteFrame {
 
   void SetCaption(const std::wstring& text);
   void UpdateBounds();
+  // For CreateParams: a solid brush of `colour` as the class background.
+  // The class owns it: unregistering the class (Release) deletes it, so
+  // nobody else may; the handle stays usable while the window lives.
+  HBRUSH SetClassBackground(COLORREF colour);
 
   int Left = 0, Top = 0, Width = 0, Height = 0;
   int ClientWidth = 0, ClientHeight = 0;

@@ -17,11 +17,6 @@ MyPanel::MyPanel(bool visible, COLORREF panelColour, int height, int width, int 
   Bind(WM_CTLCOLORBTN, &MyPanel::OnCtlColorBtn);
 }
 
-MyPanel::~MyPanel() {
-  Release();  // the class must go before the brush it paints with
-  if (brush_) DeleteObject(brush_);
-}
-
 void MyPanel::SetPanelFont(HFONT font, COLORREF textColour) {
   PanelFont = font;
   TextColour = textColour;
@@ -37,10 +32,7 @@ void MyPanel::CreateParams() {
   Style = WS_CHILD | (Visible ? WS_VISIBLE : 0);
   ExStyle = 0x300;
   WndClass.hInstance = Instance;
-  if (PanelColour != 0) {
-    if (!brush_) brush_ = CreateSolidBrush(PanelColour);
-    WndClass.hbrBackground = brush_;
-  }
+  if (PanelColour != 0) brush_ = SetClassBackground(PanelColour);
 }
 
 HBRUSH MyPanel::BackgroundBrush() const {

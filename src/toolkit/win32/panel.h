@@ -16,7 +16,6 @@ class MyPanel : public TLiteWindow {
   // edition's panel leaves WM_CTLCOLORLISTBOX to the default procedure.
   MyPanel(bool visible, COLORREF panelColour, int height, int width, int top, int left,
           HINSTANCE instance, Edition edition);
-  ~MyPanel() override;
 
   // Statics and buttons on the panel then draw with this font and colour.
   void SetPanelFont(HFONT font, COLORREF textColour);
@@ -36,7 +35,7 @@ class MyPanel : public TLiteWindow {
   void OnCtlColorBtn(TMessage& message);
   HBRUSH BackgroundBrush() const;
 
-  HBRUSH brush_ = nullptr;  // the class background when PanelColour is set
+  HBRUSH brush_ = nullptr;  // the class background when PanelColour is set; the class owns it
 };
 
 }  // namespace zel

@@ -1,16 +1,24 @@
-// The program's entry: the instance lock, "SETUP", then InitApp and the
+// The program's entry, at the top of the layers: the instance lock,
+// "SETUP", then the application core started with the upper layers' hooks
+// (the clock bar, the hotkeys, the melodies and sounds, the actions) and the
 // message loop (the process ends inside the orderly exit).
 #include <windows.h>
 #include <shellapi.h>
 
 #include <cwctype>
 
-#include "core/win32/autostart.h"
+#include "alarm/win32/actions.h"
+#include "alarm/win32/melody_player.h"
 #include "core/data_folders.h"
+#include "core/win32/autostart.h"
 #include "core/win32/instance_lock.h"
 #include "core/win32/win_app.h"
+#include "mainwin/win32/clock_bar.h"
+#include "mainwin/win32/hotkeys.h"
 
 namespace {
+
+using namespace zel;
 
 bool IsSetupArgument() {
   int argc = 0;
@@ -25,10 +33,22 @@ bool IsSetupArgument() {
   return setup;
 }
 
+TAppHooks ProgramHooks() {
+  TAppHooks hooks;
+  hooks.LoadMelodyNames = [](TApp& app) {
+    ReadMelodyNames(app.Core.Paths.MusicLibrary, app.MelodyNames);
+  };
+  hooks.CreateMainWindow = CreateClockBar;
+  hooks.RegisterHotkeys = RegisterHotkeys;
+  hooks.StopSounds = [](TApp&) { StopSounds(); };
+  hooks.StopMelody = [](TApp&) { StopMelody(); };
+  hooks.RunAction = ExecuteAction;
+  return hooks;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  using namespace zel;
   if (!kEnglish && !TakeInstanceLock(L"Zelmora32")) return 0;
   TApp& app = App();
   app.Core.Paths = FormPaths(app.Seam);
@@ -37,6 +57,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     SetAutostart(true);
     if (!kEnglish) return 0;
   }
-  InitApp(setup);
+  InitApp(app, ProgramHooks(), setup);
   RunMessageLoop();
 }

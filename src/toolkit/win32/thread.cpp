@@ -1,4 +1,4 @@
-#include "alarm/win32/thread.h"
+#include "toolkit/win32/thread.h"
 
 namespace zel {
 

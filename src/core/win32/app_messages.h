@@ -1,0 +1,41 @@
+// The numbers the parts of the Windows program talk in: the messages
+// between the parts (WM_USER + n) and the commands of the clock bar's menu,
+// which its hotkeys run too.
+#pragma once
+
+#include <windows.h>
+
+namespace zel {
+
+enum : UINT {
+  kMsgShowOrTick = WM_USER + 2,    // 1026: reminders / blink / countdown second / help topic
+  kMsgEditorDelete = WM_USER + 3,  // 1027
+  kMsgSystemEnd = WM_USER + 4,     // 1028: WParam a TSystemEnd
+  kMsgPlaySound = WM_USER + 5,     // 1029: PlaySound flags / UTF-8 path
+  kMsgShowBoxes = WM_USER + 10,    // boxes other threads asked the main thread to show
+};
+
+// WParam of kMsgSystemEnd.
+enum TSystemEnd : WPARAM {
+  kRebootCountdown = 0,
+  kShutdownCountdown = 1,
+  kOrderlyEnd = 2,
+};
+
+// The clock bar's menu commands (WM_COMMAND, LParam 0).
+enum TCommand : UINT {
+  kCmdSoundsOff = 100,     // toggle mute
+  kCmdActionsOff = 101,    // toggle actions off
+  kCmdAddEvent = 102,      // the event dialog for a new event
+  kCmdEditorToday = 103,   // the event editor, today's events
+  kCmdEditorAll = 104,     // the event editor, all events
+  kCmdFlash = 105,         // quick notes
+  kCmdNotebook = 106,      // the address book
+  kCmdExit = 107,          // the exit question
+  kCmdSettings = 108,      // the settings window
+  kCmdLockPosition = 109,  // toggle the bar's fixed place
+  kCmdAddPerson = 110,     // the address book, a new person
+  kCmdAddOrg = 111,        // the address book, a new organization
+};
+
+}  // namespace zel
