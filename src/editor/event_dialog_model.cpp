@@ -162,6 +162,12 @@ std::string PcmSoundFile(const std::string& samples, std::uint32_t rate, std::ui
   return s + samples;
 }
 
+int SlotToStore(const TWorkRecord& work, const TEventRec& opened) {
+  const int slot = opened.Slot;
+  if (slot < 1 || slot > kSlotCount) return 0;
+  return std::memcmp(&work.Events[slot - 1], &opened, sizeof opened) == 0 ? slot : 0;
+}
+
 std::optional<std::string> ListedFileName(Edition edition, const std::string& shortPath) {
   const std::string bare = BareName(shortPath);
   const std::string page = FromUtf8(edition, bare);

@@ -83,6 +83,12 @@ std::string EmptySoundFile();
 std::string PcmSoundFile(const std::string& samples, std::uint32_t rate, std::uint16_t bits,
                          std::uint16_t channels);
 
+// The slot an edited event goes back to: its own while that still holds the
+// event the dialog opened, else 0 (stored as a new event) - the ticker may
+// have freed a fired one-time event, and another event may have taken the
+// slot since. Call under the table lock.
+int SlotToStore(const TWorkRecord& work, const TEventRec& opened);
+
 // The name a sound or batch file is listed (and stored) under: the bare name
 // of its short (8.3) form in upper case when that fits the 8 characters of
 // the event's file name; nullopt for a file no event could name.
