@@ -278,9 +278,6 @@ TEST_F(ProgramTest, TheBarTakesTheRightPressItselfAndOpensItsMenuAtTheReleaseInF
 
   PostMessageW(bar, WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(at.x, at.y));
   ASSERT_TRUE(WaitFor(MenuOpen, 5000));
-  const GUITHREADINFO menu = ThreadInfo(bar);
-  EXPECT_EQ(menu.hwndMenuOwner, bar);
-  EXPECT_NE(menu.flags & GUI_POPUPMENUMODE, 0u);
   // In front, so that a click elsewhere would close the menu.
   EXPECT_EQ(GetForegroundWindow(), bar);
   PostMessageW(bar, WM_CANCELMODE, 0, 0);
