@@ -2,6 +2,8 @@
 //   bar          waits for the clock bar, prints its screen rectangle "x y w h"
 //   menu-open    waits until a popup menu is shown (exit 0), else exit 1
 //   menu-closed  waits until no popup menu is shown (exit 0), else exit 1
+//   front        shows a window of its own in the foreground and keeps it
+//                until the process is ended
 //   exit         asks the program to end, answers its question and waits
 //                until the bar is gone
 #include <windows.h>
@@ -58,6 +60,14 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (what == L"menu-open") return WaitFor(MenuShown, 10000) ? 0 : 1;
   if (what == L"menu-closed") return WaitFor([] { return !MenuShown(); }, 10000) ? 0 : 1;
+  if (what == L"front") {
+    HWND front = CreateWindowExW(0, L"STATIC", L"front", WS_POPUP | WS_VISIBLE | WS_BORDER, 700,
+                                 500, 200, 150, nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(front);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    return 0;
+  }
   if (what == L"exit") {
     zel::test::MessageBoxAnswer answer(L"Zelmora", IDYES);
     PostMessageW(Bar(), WM_COMMAND, zel::kCmdExit, 0);

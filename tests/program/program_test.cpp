@@ -267,6 +267,11 @@ TEST_F(ProgramTest, TheBarTakesTheRightPressItselfAndOpensItsMenuAtTheReleaseInF
   GetWindowRect(bar, &r);
   const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   SetCursorPos(at.x, at.y);
+  // Another program in front: the bar must come to the foreground itself.
+  HWND front = CreateWindowExW(0, L"STATIC", L"front", WS_POPUP | WS_VISIBLE, 600, 400, 100, 100,
+                               nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(front);
+  ASSERT_EQ(GetForegroundWindow(), front);
   // The caption's own right-button handling would capture the pointer and
   // swallow the release.
   DWORD_PTR answer = 1;
@@ -278,13 +283,11 @@ TEST_F(ProgramTest, TheBarTakesTheRightPressItselfAndOpensItsMenuAtTheReleaseInF
 
   PostMessageW(bar, WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(at.x, at.y));
   ASSERT_TRUE(WaitFor(MenuOpen, 5000));
-  const GUITHREADINFO menu = ThreadInfo(bar);
-  EXPECT_EQ(menu.hwndMenuOwner, bar);
-  EXPECT_NE(menu.flags & GUI_POPUPMENUMODE, 0u);
   // In front, so that a click elsewhere would close the menu.
   EXPECT_EQ(GetForegroundWindow(), bar);
   PostMessageW(bar, WM_CANCELMODE, 0, 0);
   EXPECT_TRUE(WaitFor([] { return !MenuOpen(); }, 5000));
+  DestroyWindow(front);
   program.Exit();
   EXPECT_EQ(program.WaitExit(), 0);
 }

@@ -2,7 +2,8 @@
 # A real right click on the clock bar, under Xvfb with xdotool: the menu
 # (a window of class #32768) opens at the release, a click elsewhere closes
 # it. Posted messages cannot show this: Wine's caption handling of a real
-# right press captures the pointer and swallows the release.
+# right press captures the pointer and swallows the release, and a menu
+# whose owner is not in the foreground stays open at a click elsewhere.
 #   real_input.sh INPUT_PROBE.exe INSTALL_FOLDER
 # Leaves a screenshot of the open menu beside the probe (real-input-menu.png).
 # Exit 77 (skipped) without xvfb-run or xdotool.
@@ -32,7 +33,10 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   timeout 120 wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
   rm -f "$WINEPREFIX/drive_c/windows/vellsys.tun"
   (cd "$ZEL_WORK" && timeout 200 wine Vell32.exe </dev/null >/dev/null 2>&1 &)
-  read -r x y w h < <(probe bar) || fail "no clock bar"
+  read -r x y w h < <(probe bar | tr -d "\r") || fail "no clock bar"
+  # Another program in front: the bar must come to the foreground itself.
+  (timeout 200 wine "$ZEL_PROBE" front </dev/null >/dev/null 2>&1 &)
+  sleep 1
   cx=$((x + w / 2)); cy=$((y + h / 2))
   echo "real_input: bar at $x,$y ${w}x$h; right click at $cx,$cy"
   xdotool mousemove "$cx" "$cy" click 3

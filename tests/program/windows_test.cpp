@@ -34,8 +34,14 @@ TEST(ReminderWindow, BlinkingSwitchesBetweenItsTwoPicturesAndMakesNoGdiObjects) 
   const HWND window = app.Reminder.OpenHandle();
   ASSERT_TRUE(window);
   auto blink = [&] { SendMessageW(window, kMsgShowOrTick, 0, 0); };
+  // Whatever the system makes once for a shown, flashing window is made
+  // before the count starts: the flasher has flashed it twice by then.
   blink();
-  PumpMessages();
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 1000) {
+    PumpMessages();
+    Sleep(20);
+  }
   // The animation is the fourth picture (after OK, cancel and help).
   const HWND picture = ChildOfClass(window, L"Static", 3);
   ASSERT_TRUE(picture);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/gdi_count.h"
 #include "support/host_window.h"
 #include "toolkit/win32/lite_window.h"
 #include "toolkit/win32/picture_quad.h"
@@ -161,6 +162,27 @@ TEST_F(ControlsTest, AFailedCountQueryCountsAsNoItems) {
   EXPECT_EQ(SendMessageW(combo->Handle, CB_GETCOUNT, 0, 0), CB_ERR);
   EXPECT_EQ(ComboCount(combo->Handle), 0);
   combo->Destroy();
+}
+
+TEST(PictureQuad, PicturesAreDeletedWithTheirOwnerAfterTheirControls) {
+  const HINSTANCE inst = GetModuleHandleW(nullptr);
+  const int before = test::GdiObjectCount();
+  HBITMAP shown = nullptr, loaded = nullptr;
+  {
+    TPictures pictures;
+    auto* host = new test::HostWindow;
+    host->Create(nullptr);
+    HWND ok = pictures.Show({.parent = host->Handle, .instance = inst, .bitmap = L"OKBTN"});
+    shown = reinterpret_cast<HBITMAP>(SendMessageW(ok, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    loaded = pictures.Load(inst, L"AB1");
+    EXPECT_EQ(GetObjectType(shown), static_cast<DWORD>(OBJ_BITMAP));
+    EXPECT_EQ(GetObjectType(loaded), static_cast<DWORD>(OBJ_BITMAP));
+    host->Destroy();
+    EXPECT_EQ(GetObjectType(shown), static_cast<DWORD>(OBJ_BITMAP));  // the control left it
+  }
+  EXPECT_EQ(GetObjectType(shown), 0u);
+  EXPECT_EQ(GetObjectType(loaded), 0u);
+  EXPECT_EQ(test::GdiObjectCount(), before);
 }
 
 TEST(PictureQuad, EdgesCountAsInside) {

@@ -322,7 +322,7 @@ class EditWrapper : public TControl {
 class ListViewWrapper : public TControl {
  public:
   bool OnNotify(const TNotifyArgs& notify, LRESULT& result) override {
-    if (notify.Code == LVN_INSERTITEM) ++inserted;
+    if (notify.Code == static_cast<int>(LVN_INSERTITEM)) ++inserted;
     result = 0;
     return true;
   }

@@ -39,10 +39,10 @@ class DemoWindow : public TLiteWindow {
     const HINSTANCE inst = GetModuleHandleW(nullptr);
     font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, 0,
                         L"Tahoma");
-    CreateBitmapStatic({.parent = Handle, .instance = inst, .bitmap = L"LOGOTYPE", .x = 10, .y = 10});
+    pictures_.Show({.parent = Handle, .instance = inst, .bitmap = L"LOGOTYPE", .x = 10, .y = 10});
     const wchar_t* buttons[] = {L"OKBTN", L"CNBTN", L"HLBTN"};
     for (int i = 0; i < 3; ++i) {
-      CreateBitmapStatic(
+      pictures_.Show(
           {.parent = Handle, .instance = inst, .bitmap = buttons[i], .x = 270 + i * 90, .y = 12});
       quads_.push_back(MyQuad{i, 270 + i * 90, 12, 81, 25, true, buttons[i]});
     }
@@ -50,7 +50,7 @@ class DemoWindow : public TLiteWindow {
                               L"MITEMMASKS", L"MITEMSALE", L"MITEMNOTEBOOK", L"MITEMTOOL",
                               L"MITEMFLASH", L"MITEMMASK", L"MITEMFIRM", L"MITEMCLOCK"};
     for (int i = 0; i < 12; ++i)
-      CreateBitmapStatic(
+      pictures_.Show(
           {.parent = Handle, .instance = inst, .bitmap = tiles[i], .x = 10 + i * 51, .y = 84});
     struct Picture {
       const wchar_t* name;
@@ -61,7 +61,7 @@ class DemoWindow : public TLiteWindow {
                              Picture{L"KNOPKIOTHER", 270, 180, false},
                              Picture{L"MENUFLASH", 450, 146, true}, Picture{L"PIROG", 450, 190, false},
                              Picture{L"NEBOSRJOB", 520, 190, false}})
-      CreateBitmapStatic(
+      pictures_.Show(
           {.parent = Handle, .instance = inst, .bitmap = p.name, .x = p.x, .y = p.y, .edge = p.edge});
 
     panel_ = new MyPanel(true, RGB(255, 255, 150), 90, 340, 226, 270, inst, Edition::Russian);
@@ -96,6 +96,7 @@ class DemoWindow : public TLiteWindow {
   }
 
   std::vector<MyQuad> quads_;
+  TPictures pictures_;
   MyPanel* panel_ = nullptr;
   HFONT font_ = nullptr;
 };

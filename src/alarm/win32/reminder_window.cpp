@@ -9,7 +9,6 @@
 #include "setup/help_topics.h"
 #include "setup/win32/help_window.h"
 #include "toolkit/win32/control_helpers.h"
-#include "toolkit/win32/gdi_objects.h"
 #include "toolkit/win32/picture_quad.h"
 #include "toolkit/win32/single_window.h"
 #include "toolkit/win32/thread.h"
@@ -89,11 +88,11 @@ class MyMesWin : public TSingleWindow {
     }
     SendMessageW(ListBox, LB_SETHORIZONTALEXTENT, 2400, 0);
     Picture = nullptr;
-    CreateBitmapStatic({.parent = Handle, .bitmap = L"OKBTN", .x = 460, .y = 280});
-    CreateBitmapStatic({.parent = Handle, .bitmap = L"CNBTN", .x = 460, .y = 250});
-    CreateBitmapStatic({.parent = Handle, .bitmap = L"HLBTN", .x = 460, .y = 10});
-    Pictures[0].Reset(LoadBitmapW(app_.Instance, L"AB2"));
-    Pictures[1].Reset(LoadBitmapW(app_.Instance, L"AB1"));
+    Pictures.Show({.parent = Handle, .bitmap = L"OKBTN", .x = 460, .y = 280});
+    Pictures.Show({.parent = Handle, .bitmap = L"CNBTN", .x = 460, .y = 250});
+    Pictures.Show({.parent = Handle, .bitmap = L"HLBTN", .x = 460, .y = 10});
+    Animation[0] = Pictures.Load(app_.Instance, L"AB2");
+    Animation[1] = Pictures.Load(app_.Instance, L"AB1");
     HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE threadStop = nullptr;
     DuplicateHandle(GetCurrentProcess(), stop, GetCurrentProcess(), &threadStop, 0, FALSE,
@@ -169,7 +168,7 @@ class MyMesWin : public TSingleWindow {
     PicturePhase = phase;
     const int x = kPictureX[phase ? 1 : 0];
     if (!Picture) Picture = CreateBitmapStatic({.parent = Handle, .x = x, .y = kPictureY});
-    SetBitmapStaticImage(Picture, Pictures[phase ? 1 : 0]);
+    SetBitmapStaticImage(Picture, Animation[phase ? 1 : 0]);
     SetWindowPos(Picture, nullptr, x, kPictureY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
@@ -177,7 +176,8 @@ class MyMesWin : public TSingleWindow {
   bool PicturePhase = false;
   HWND ListBox = nullptr;
   HWND Picture = nullptr;
-  TBitmap Pictures[2];  // AB2, AB1
+  TPictures Pictures;  // every bitmap the window shows
+  HBITMAP Animation[2] = {};  // AB2, AB1
   MyQuad OkArea, CancelArea, HelpArea;
   HANDLE FlasherStop = nullptr;
 };

@@ -43,15 +43,16 @@ void DeleteValue(HKEY root) {
 
 }  // namespace
 
-std::wstring AutostartValue() {
+std::wstring AutostartValue(const TApp& app) {
   // Quoted, so that a path with spaces starts this program and not a
   // shorter name.
-  return L"\"" + WideFromUtf8(App().Core.Paths.ModulePath) + L"\"";
+  return L"\"" + WideFromUtf8(app.Core.Paths.ModulePath) + L"\"";
 }
 
-void SetAutostart(bool on) {
+void SetAutostart(const TApp& app, bool on) {
   if (on) {
-    if (!WriteValue(HKEY_LOCAL_MACHINE, AutostartValue())) WriteValue(HKEY_CURRENT_USER, AutostartValue());
+    const std::wstring value = AutostartValue(app);
+    if (!WriteValue(HKEY_LOCAL_MACHINE, value)) WriteValue(HKEY_CURRENT_USER, value);
   } else {
     DeleteValue(HKEY_LOCAL_MACHINE);
     DeleteValue(HKEY_CURRENT_USER);

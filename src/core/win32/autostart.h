@@ -5,11 +5,13 @@
 
 namespace zel {
 
+struct TApp;
+
 // On: writes the program's path, in quotes, under HKEY_LOCAL_MACHINE, or
 // under HKEY_CURRENT_USER when the machine key refuses. Off: removes the
 // value from both. Failures are not reported.
-void SetAutostart(bool on);
+void SetAutostart(const TApp& app, bool on);
 // The value as written (the quoted path).
-std::wstring AutostartValue();
+std::wstring AutostartValue(const TApp& app);
 
 }  // namespace zel

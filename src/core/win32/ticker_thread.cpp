@@ -14,8 +14,10 @@ HANDLE stop_event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 
 class TGt : public TThread {
  public:
+  explicit TGt(TApp& app) : app_(app) {}
+
   DWORD Execute() override {
-    TApp& app = App();
+    TApp& app = app_;
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     EnableShutdownPrivilege(app.IsNT);
     TickerStart(app.Core);
@@ -24,16 +26,19 @@ class TGt : public TThread {
       // About a second between passes; a quit request ends the wait.
       WaitForSingleObject(stop_event, 1000);
     }
-    ShutDownApp();
+    ShutDownApp(app);
     return 0;
   }
+
+ private:
+  TApp& app_;
 };
 
 }  // namespace
 
-void StartTicker() {
+void StartTicker(TApp& app) {
   // One ticker lives for the whole run; it is never freed.
-  auto* ticker = new TGt;
+  auto* ticker = new TGt(app);
   ticker->Resume();
 }
 

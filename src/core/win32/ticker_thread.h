@@ -3,8 +3,11 @@
 
 namespace zel {
 
-// Creates the thread suspended and resumes it.
-void StartTicker();
+struct TApp;
+
+// Creates the thread suspended and resumes it; it ends the program with
+// the orderly exit once Quitting is set.
+void StartTicker(TApp& app);
 // Ends the ticker's wait between passes at once (Quitting is already set).
 void WakeTicker();
 

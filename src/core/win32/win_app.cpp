@@ -21,8 +21,8 @@ bool OnMainThread() { return GetCurrentThreadId() == App().MainThreadId; }
 
 std::wstring Wide(const std::string& pageText) { return WideFromPage(kProgramEdition, pageText); }
 
-void RequestQuit() {
-  App().Core.Quitting = true;
+void RequestQuit(TApp& app) {
+  app.Core.Quitting = true;
   WakeTicker();
 }
 
@@ -140,11 +140,10 @@ void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument) {
   if (hooks.CreateMainWindow) hooks.CreateMainWindow(app);
   if (hooks.RegisterHotkeys) hooks.RegisterHotkeys(app);
 
-  StartTicker();
+  StartTicker(app);
 }
 
-void ShutDownApp() {
-  TApp& app = App();
+void ShutDownApp(TApp& app) {
   if (app.ShutDownDone.exchange(true)) return;
   AppCore& core = app.Core;
   {
@@ -172,14 +171,14 @@ void ShutDownApp() {
   ExitProcess(0);
 }
 
-void RunMessageLoop() {
+void RunMessageLoop(TApp& app) {
   MSG msg;
   for (;;) {
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0) RequestQuit();
+    if (got == 0) RequestQuit(app);
     if (got == -1) continue;
     if (OfferKeyToTopLevel(msg)) continue;
-    if (!App().Core.Quitting) TranslateMessage(&msg);
+    if (!app.Core.Quitting) TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
 }

@@ -1,7 +1,8 @@
 // The Windows program's application object: the portable core plus the
 // module's handles, the shared GDI objects, the popup menu and the registry
 // of open windows. One object for the whole run; the windows get it at
-// construction, the entry and the threads reach it through App().
+// construction, the threads at their start; only the entry and the seam
+// reach it through App().
 //
 // The application core sits below the windows: what it must have the upper
 // layers do (create the clock bar, register hotkeys, stop sounds...) it
@@ -83,7 +84,7 @@ TApp& App();
 bool OnMainThread();
 
 // Sets Quitting and wakes the ticker so that it ends the program at once.
-void RequestQuit();
+void RequestQuit(TApp& app);
 
 // Builds everything, in order, on the main thread; `setupArgument` tells
 // whether the program was started with "SETUP".
@@ -91,7 +92,7 @@ void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument);
 // The one orderly exit: saves, frees, asks the system to reboot or shut down
 // when a countdown ran out, and ends the process. Runs once; a second caller
 // returns at once.
-void ShutDownApp();
+void ShutDownApp(TApp& app);
 
 // The shared brushes and fonts (start-up step 3 and 5).
 void CreateGdiObjects(TApp& app);
@@ -108,7 +109,7 @@ void ApplyStoredSwitches(TApp& app);
 void BuildPopupMenu(TApp& app);
 
 // The main thread's message loop; never returns.
-[[noreturn]] void RunMessageLoop();
+[[noreturn]] void RunMessageLoop(TApp& app);
 
 // Code-page text of the edition to UTF-16.
 std::wstring Wide(const std::string& pageText);

@@ -188,7 +188,7 @@ class MyMain : public TSingleWindow {
   }
 
   void OnClose(TMessage& m) {
-    RequestQuit();
+    RequestQuit(app_);
     m.Result = 0;
     Destroy();
   }
@@ -201,7 +201,7 @@ class MyMain : public TSingleWindow {
     m.Result = 0;
     if (!m.WParam) return;
     app_.SessionEnding = true;
-    RequestQuit();
+    RequestQuit(app_);
     // Wait for the ticker's orderly end, still answering what other threads
     // send (a repaint, a sound), so that the ticker can always finish. A
     // ticker held up for long (a synchronous melody) is not waited for.
@@ -211,7 +211,7 @@ class MyMain : public TSingleWindow {
       MSG msg;
       PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
-    ShutDownApp();
+    ShutDownApp(app_);
   }
 
   void OnShowReminders(TMessage&) { OpenReminderWindow(app_); }
@@ -225,7 +225,7 @@ class MyMain : public TSingleWindow {
     switch (m.WParam) {
       case kRebootCountdown: OpenCountdown(app_, false); break;
       case kShutdownCountdown: OpenCountdown(app_, true); break;
-      case kOrderlyEnd: ShutDownApp(); break;
+      case kOrderlyEnd: ShutDownApp(app_); break;
       default: break;
     }
   }

@@ -54,9 +54,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   app.Core.Paths = FormPaths(app.Seam);
   const bool setup = IsSetupArgument();
   if (setup) {
-    SetAutostart(true);
+    SetAutostart(app, true);
     if (!kEnglish) return 0;
   }
   InitApp(app, ProgramHooks(), setup);
-  RunMessageLoop();
+  RunMessageLoop(app);
 }

@@ -24,7 +24,8 @@ struct TRect {
 
 // A static showing a bitmap resource of the instance; it takes the
 // bitmap's size. Without a bitmap name it starts empty (SetBitmapStaticImage
-// gives it one).
+// gives it one). The control never deletes the bitmap it loads: windows
+// make their pictures with TPictures (picture_quad.h), which owns them.
 struct TBitmapStaticArgs {
   HWND parent = nullptr;
   HINSTANCE instance = nullptr;
@@ -38,8 +39,8 @@ HWND CreateBitmapStatic(const TBitmapStaticArgs& args);
 struct TStaticTextArgs {
   HWND parent = nullptr;
   HINSTANCE instance = nullptr;
-  TRect rect;
-  std::wstring text;
+  TRect rect{};
+  std::wstring text{};
   bool edge = false;
 };
 HWND CreateStaticText(const TStaticTextArgs& args);
@@ -47,8 +48,8 @@ HWND CreateStaticText(const TStaticTextArgs& args);
 struct TButtonArgs {
   HWND parent = nullptr;
   HINSTANCE instance = nullptr;
-  TRect rect;
-  std::wstring text;
+  TRect rect{};
+  std::wstring text{};
   bool edge = false;
   bool flat = false;
 };
@@ -61,8 +62,8 @@ HWND CreateCheckButton(const TButtonArgs& args);
 struct TEditArgs {
   HWND parent = nullptr;
   HINSTANCE instance = nullptr;
-  TRect rect;
-  std::wstring text;
+  TRect rect{};
+  std::wstring text{};
   bool readOnly = false;
   bool multiLine = false;  // with Enter taken as a line break
   bool edge = false;
@@ -76,8 +77,8 @@ HWND CreateEdit(const TEditArgs& args);
 struct TComboBoxArgs {
   HWND parent = nullptr;
   HINSTANCE instance = nullptr;
-  TRect rect;  // the height includes the dropped list
-  std::wstring text;
+  TRect rect{};  // the height includes the dropped list
+  std::wstring text{};
   int textLimit = 0;
   bool noIntegralHeight = false;
   bool sorted = false;
@@ -92,8 +93,8 @@ HWND CreateComboBox(const TComboBoxArgs& args);
 struct TListBoxArgs {
   HWND parent = nullptr;
   HINSTANCE instance = nullptr;
-  TRect rect;
-  std::wstring text;
+  TRect rect{};
+  std::wstring text{};
   bool sunken = false;  // WS_EX_CLIENTEDGE alone
   bool noIntegralHeight = false;
   bool sorted = false;

@@ -5,10 +5,14 @@
 // inside CreateWindowEx (WM_GETMINMAXINFO comes before WM_NCCREATE) reach the
 // object with Handle set. Dialog procedures are served the same way.
 //
-// Life cycle: `new MyWin(...)`, then `Create(parent)`; the window ends with
-// `Destroy()`, usually from one of its own handlers. After Destroy returns the
-// handler must not touch the object (a handler that still needs the default
+// Life cycle: `new MyWin(...)`, then `Create(parent)` (windows that exist at
+// most once: OpenSingle, single_window.h); the window ends with `Destroy()`,
+// usually from one of its own handlers. After Destroy returns the handler
+// must not touch the object (a handler that still needs the default
 // procedure calls it before Destroy, or with a saved handle).
+//
+// Handlers are bound per message: with the raw TMessage (Bind), or with the
+// message's arguments decoded (BindCommand, BindNotify, BindSize, BindKey).
 #pragma once
 
 #include <windows.h>

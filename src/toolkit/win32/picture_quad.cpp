@@ -2,6 +2,17 @@
 
 namespace zel {
 
+HWND TPictures::Show(const TBitmapStaticArgs& args) {
+  HWND picture = CreateBitmapStatic(args);
+  bitmaps_.emplace_back(
+      reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0)));
+  return picture;
+}
+
+HBITMAP TPictures::Load(HINSTANCE instance, const wchar_t* name) {
+  return bitmaps_.emplace_back(LoadBitmapW(instance, name)).Get();
+}
+
 void FlashArea(HWND window, const MyQuad& quad) {
   HDC dc = GetDC(window);
   // Our own region, used only for drawing here, so we delete it (unlike a

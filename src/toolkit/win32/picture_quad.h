@@ -7,8 +7,27 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "toolkit/win32/control_helpers.h"
+#include "toolkit/win32/gdi_objects.h"
 
 namespace zel {
+
+// The bitmaps a window shows. A static control never deletes the bitmap it
+// shows, not even one it loaded itself, so the window keeps them here: a
+// member of the window object, deleted with it after its controls are gone.
+class TPictures {
+ public:
+  // A bitmap static (CreateBitmapStatic) whose bitmap this object owns.
+  HWND Show(const TBitmapStaticArgs& args);
+  // A bitmap resource loaded once, to be switched in with
+  // SetBitmapStaticImage.
+  HBITMAP Load(HINSTANCE instance, const wchar_t* name);
+
+ private:
+  std::vector<TBitmap> bitmaps_;
+};
 
 struct MyQuad {
   std::int32_t Id = 0;  // the area's command number
