@@ -1,5 +1,6 @@
 #include "core/uninstall_batch.h"
 
+#include <mutex>
 #include <vector>
 
 #include "core/app_core.h"
@@ -113,7 +114,9 @@ UninstallOutcome Uninstall(AppCore& app, const UninstallChoices& choices, Window
   UninstallOutcome out;
   if (!choices.Any()) return out;
   if (choices.Program && !choices.UserData) {
-    SaveWork(app);  // the kept user data must be up to date
+    // The kept user data must be up to date; the ticker may be saving too.
+    std::lock_guard<std::recursive_mutex> g(app.Store.TableLock);
+    SaveWork(app.Store, app.Os, app.Paths.WorkFile);
     out.SavedWork = true;
   }
   out.SwitchAutostartOff = choices.Program;
@@ -142,7 +145,9 @@ UninstallOutcome Uninstall(AppCore& app, const UninstallChoices& choices, Window
       break;
     }
     if (WriteWholeFile(app.Os, *file, *batch.Text)) continue;
-    out.Started = app.Os.StartHiddenBatch(*file) == 0;
+    // Started in the temporary folder: a batch whose working folder is the
+    // program folder could not remove it.
+    out.Started = app.Os.StartHiddenBatch(*file, app.Os.TempFolder()) == 0;
     break;
   }
   if (!out.Started && !badPathShown) app.Os.DefaultBeep();

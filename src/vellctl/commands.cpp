@@ -136,19 +136,21 @@ void Print(const std::string& line) {
 
 struct Session {
   explicit Session(const Options& o)
-      : os(o.edition), app(std::make_unique<AppCore>(o.edition, os)) {}
+      : os(o.edition), app(std::make_unique<AppCore>(o.edition, os, windows)) {}
   ConsoleSeam os;
+  ConsoleWindows windows;
   std::unique_ptr<AppCore> app;
+  TEventStore& store() { return app->Store; }
 
   // Reads WORK, which must exist (unless mayBeMissing) and hold a whole record.
   void Load(const std::string& path, bool mayBeMissing = false) {
     app->Paths.WorkFile = path;
     int closeCode = 0;
-    switch (ReadExactFile(os, path, &app->Work, sizeof(TWorkRecord), closeCode)) {
+    switch (ReadExactFile(os, path, &store().Work, sizeof(TWorkRecord), closeCode)) {
       case ReadOutcome::Ok: return;
       case ReadOutcome::Missing:
         if (mayBeMissing && os.FileStamp(path) == -1) {
-          app->Work = TWorkRecord{};
+          store().Work = TWorkRecord{};
           return;
         }
         throw Failure("cannot read " + path);
@@ -158,7 +160,8 @@ struct Session {
     }
   }
   void Save() {
-    if (SaveWork(*app)) throw Failure("cannot write " + app->Paths.WorkFile);
+    if (SaveWork(store(), os, app->Paths.WorkFile))
+      throw Failure("cannot write " + app->Paths.WorkFile);
   }
 };
 
@@ -179,7 +182,7 @@ int CmdDue(const Options& o) {
   s.Load(o.positional[0]);
   const bool catchUp = o.flags.count("--catch-up") > 0, eve = o.flags.count("--eve") > 0;
   for (int n = 1; n <= kSlotCount; ++n)
-    if (IsDue(o.edition, SlotRec(*s.app, n), probe, catchUp, eve)) Print(std::to_string(n));
+    if (IsDue(o.edition, SlotRec(s.store(), n), probe, catchUp, eve)) Print(std::to_string(n));
   return 0;
 }
 
@@ -188,9 +191,9 @@ int CmdToday(const Options& o) {
   Session s(o);
   TEventRec day = ParseMoment(o.positional[1], false);
   s.Load(o.positional[0]);
-  s.app->CurrentTime = day;
-  CountDueToday(*s.app);
-  Print(std::to_string(s.app->EventsToday));
+  s.store().SetNow(day);
+  CountDueToday(s.store(), o.edition);
+  Print(std::to_string(s.store().Today().EventsToday));
   return 0;
 }
 
@@ -200,18 +203,21 @@ int CmdRun(const Options& o) {
   TEventRec from = ParseMoment(o.positional[1], true), to = ParseMoment(o.positional[2], true);
   if (MomentBefore(to, from)) throw Failure("FROM is later than TO");
   s.Load(o.positional[0]);
-  AppCore& app = *s.app;
-  app.Tuning.TwelveHour = BoolByte(o.flags.count("--twelve-hour") > 0);
-  s.os.OnFire = [&](int slot, const TEventRec&, FireForm form) {
-    Print(MomentText(app.CurrentTime) + " " + std::to_string(slot) + " " + FormName(form));
+  TEventStore& store = s.store();
+  const bool twelveHour = o.flags.count("--twelve-hour") > 0;
+  TEventRec now = from;
+  s.windows.OnFire = [&](int slot, const TEventRec&, FireForm form) {
+    Print(MomentText(now) + " " + std::to_string(slot) + " " + FormName(form));
   };
-  app.CurrentTime = from;
-  StartupPass(app);
-  for (TEventRec t = from;; AddMinute(t)) {
-    app.CurrentTime = t;
-    if (t.Hour == 0 && t.Minute == 0) MidnightPass(app);
-    MinuteScan(app);
-    if (SameMoment(t, to)) break;
+  // The clock runs minute by minute from FROM to TO.
+  store.SetNow(now);
+  StartupPass(store, s.windows, o.edition, now, twelveHour);
+  for (;; AddMinute(now)) {
+    store.SetNow(now);
+    if (now.Hour == 0 && now.Minute == 0)
+      MidnightPass(store, s.windows, o.edition, now, twelveHour);
+    MinuteScan(store, s.windows, o.edition, now, twelveHour);
+    if (SameMoment(now, to)) break;
   }
   if (o.flags.count("--save")) s.Save();
   return 0;
@@ -221,7 +227,7 @@ int CmdExport(const Options& o) {
   Expect(o, 1, {});
   Session s(o);
   s.Load(o.positional[0]);
-  for (const TEventRec& e : s.app->Work.Events) {
+  for (const TEventRec& e : s.store().Work.Events) {
     if (e.Slot == 0) continue;
     std::string line = EventToLine(e) + "\r\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -234,7 +240,8 @@ int CmdImport(const Options& o) {
   Session s(o);
   s.Load(o.positional[0], true);
   ExchangeReport rep;
-  RunExchange(*s.app, o.positional[1], false, o.flags.count("--replace") > 0, &rep);
+  RunExchange(s.store(), s.os, s.windows, o.edition, o.positional[1], false,
+              o.flags.count("--replace") > 0, &rep);
   if (rep.NotOpened) throw Failure("cannot open " + o.positional[1]);
   if (rep.ReadError) throw Failure("read error in " + o.positional[1]);
   for (int line : rep.RejectedLines)
@@ -246,8 +253,8 @@ int CmdImport(const Options& o) {
 int CmdClock(const Options& o) {
   Expect(o, 2, {"--twelve-hour"});
   Session s(o);
-  s.app->CurrentTime = ParseMoment(o.positional[1], true);
-  s.app->EventsToday = o.events;
+  s.store().SetNow(ParseMoment(o.positional[1], true));
+  s.store().SetEventsToday(o.events);
   s.app->Tuning.TwelveHour = BoolByte(o.flags.count("--twelve-hour") > 0);
   Print(ToUtf8(o.edition, FormatClock(*s.app, FromUtf8(o.edition, o.positional[0]))));
   return 0;
@@ -257,7 +264,7 @@ int CmdHistory(const Options& o) {
   Expect(o, 1, {});
   Session s(o);
   s.Load(o.positional[0]);
-  for (const auto& line : s.app->Work.ReminderLog)
+  for (const auto& line : s.store().Work.ReminderLog)
     if (line.Size() > 0) Print(ToUtf8(o.edition, line.View()));
   return 0;
 }
@@ -278,7 +285,7 @@ int CmdList(const Options& o) {
   Print(Pad("slot", 6) + Pad("date and time", 18) + Pad("period", 14) + Pad("cycle", 7) +
         Pad("action", 22) + Pad("flags", 7) + "message");
   for (int n = 1; n <= kSlotCount; ++n) {
-    const TEventRec& e = SlotRec(*s.app, n);
+    const TEventRec& e = SlotRec(s.store(), n);
     if (e.Slot == 0) continue;
     std::string action = e.Action <= 9 ? "melody " + std::to_string(e.Action)
                                        : u(NameOrNumber(t.ActionNames, long(e.Action) - 10));

@@ -1,5 +1,6 @@
 #include "support/test_seam.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,16 @@
 #include <sstream>
 
 namespace zel::test {
+
+std::FILE* TestSeam::OpenStream(const std::string& path, const char* mode) {
+  if (NoNewFiles && mode[0] != 'r') return nullptr;
+  return PlatformSeam::OpenStream(path, mode);
+}
+
+int TestSeam::CommitFile(const std::string& temp, const std::string& target) {
+  if (Unwritable.count(target)) return 13;  // access denied
+  return PlatformSeam::CommitFile(temp, target);
+}
 
 int TestSeam::ShowMessage(WindowRef, const std::string& text, const std::string& caption,
                          unsigned flags) {
@@ -51,17 +62,13 @@ void WriteAll(const std::string& path, const std::string& bytes) {
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-TEventRec MakeEvent(int year, int month, int day, int hour, int minute, int period) {
-  TEventRec e{};
-  ResetEvent(e);
-  e.Year = static_cast<std::uint16_t>(year);
-  e.Month = static_cast<std::uint8_t>(month);
-  e.Day = static_cast<std::uint8_t>(day);
-  e.Hour = static_cast<std::uint8_t>(hour);
-  e.Minute = static_cast<std::uint8_t>(minute);
-  e.Period = static_cast<std::uint8_t>(period);
-  e.Slot = 1;
-  return e;
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace zel::test

@@ -75,8 +75,8 @@ class MyMesWin : public TLiteWindow {
     HFONT font = kEnglish ? static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)) : app.ListFont;
     SendMessageW(ListBox, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     {
-      std::lock_guard<std::recursive_mutex> g(app.Core.TableLock);
-      for (const auto& line : app.Core.Work.ReminderLog)
+      std::lock_guard<std::recursive_mutex> g(app.Core.Store.TableLock);
+      for (const auto& line : app.Core.Store.Work.ReminderLog)
         if (line.Size() > 0) ListAdd(ListBox, Wide(line.Get()));
     }
     SendMessageW(ListBox, LB_SETHORIZONTALEXTENT, 2400, 0);

@@ -139,6 +139,7 @@ void InitApp(bool setupArgument) {
 
   RegisterHotkeys();
 
+  app.Windows.Action = [](const TEventRec& event) { ExecuteAction(event, false); };
   StartTicker();
 }
 
@@ -147,8 +148,8 @@ void ShutDownApp() {
   if (app.ShutDownDone.exchange(true)) return;
   AppCore& core = app.Core;
   {
-    std::lock_guard<std::recursive_mutex> g(core.TableLock);
-    SaveWork(core);
+    std::lock_guard<std::recursive_mutex> g(core.Store.TableLock);
+    SaveWork(core.Store, core.Os, core.Paths.WorkFile);
   }
   SaveSysTuning(core);
   SaveTuning(core);

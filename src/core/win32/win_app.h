@@ -41,8 +41,9 @@ struct TWindowSlot {
 inline constexpr int kMenuItems = 12;
 
 struct TApp {
-  TWinSeam Seam;
-  AppCore Core{kProgramEdition, Seam};
+  TWinSeam& Seam = ProgramSeam();
+  TWinWindows Windows;
+  AppCore Core{kProgramEdition, Seam, Windows};
 
   HINSTANCE Instance = nullptr;
   HWND Desktop = nullptr;

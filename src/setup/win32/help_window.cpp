@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "resources/texts.h"
 #include "toolkit/codepage.h"
 #include "core/win32/win_app.h"
 #include "toolkit/win32/control_helpers.h"
@@ -56,7 +57,7 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
-std::wstring Text(const char* utf8) { return Wide(FromUtf8(kProgramEdition, utf8)); }
+std::wstring Text(std::string Texts::*text) { return Wide(TextsOf(kProgramEdition).*text); }
 
 bool ShellOpen(const std::string& path, int show) {
   const auto r = reinterpret_cast<INT_PTR>(ShellExecuteW(
@@ -85,7 +86,7 @@ class MyHelpWindow : public TLiteWindow {
     Height = GetSystemMetrics(SM_CYCAPTION) + 400;
     Top = app.ScreenHeight / 2 - Height / 2;
     Left = app.ScreenWidth / 2 - 260;
-    Caption = Text(kEnglish ? "Help" : "Помощь");
+    Caption = Text(&Texts::HelpCaption);
     Style = 0x100A0000;
     ExStyle = WS_EX_APPWINDOW;
     WndClass.hInstance = app.Instance;
@@ -104,10 +105,10 @@ class MyHelpWindow : public TLiteWindow {
                                    ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
                                0, 121, 516, 234, Handle, nullptr, app.Instance, nullptr);
     SendMessageW(TextView, EM_SETLIMITTEXT, 0, 0);
-    CloseButton = CreatePushButton(Handle, app.Instance, Text(kEnglish ? "Close" : "Закрыть"),
+    CloseButton = CreatePushButton(Handle, app.Instance, Text(&Texts::HelpCloseText),
                                    true, false, 30, 160, 360, 350);
     WebHelpButton = CreatePushButton(Handle, app.Instance,
-                                     Text(kEnglish ? "Online help" : "HTML - помощь"), true,
+                                     Text(&Texts::HelpOnlineText), true,
                                      false, 30, 160, 360, 4);
     if (!kEnglish) SendMessageW(TopicList, LB_SETITEMHEIGHT, 0, 16);
     // The English edition keeps the usual look, in a font that has its letters.

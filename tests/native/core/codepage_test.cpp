@@ -19,7 +19,7 @@ TEST(CodePage, EveryByteRoundTripsThroughUnicode) {
 TEST(CodePage, KnownLetters) {
   EXPECT_EQ(Utf8ToCp1251("Ёё Яя"), "\xA8\xB8 \xDF\xFF");
   EXPECT_EQ(Cp1251ToUtf8("\xC0\xE0\xB9"), "Аа№");
-  EXPECT_EQ(Utf8ToCp1252("é€"), "\xE9\x80");
+  EXPECT_EQ(Utf16ToPage(1252, Utf8ToUtf16("é€")), "\xE9\x80");
   EXPECT_EQ(Utf8ToCp1251("é"), "?");  // not in the page
 }
 
@@ -41,7 +41,7 @@ TEST(TextTable, EnglishEditionLacksSomeEntries) {
   EXPECT_EQ(en.AmPmMarks[0], "a");
   EXPECT_TRUE(en.FlashAccumulateText.empty());
   EXPECT_TRUE(en.DefaultClockFormat.empty());
-  EXPECT_EQ(en.ActionNames[4], "Run *.BAT " + Utf8ToCp1251("файл"));
+  EXPECT_EQ(en.ActionNames[4], "Run *.BAT file");
   EXPECT_EQ(en.HotkeyCommandNames[9], "Options");
   EXPECT_TRUE(en.HotkeyCommandNames[10].empty());
 }

@@ -26,7 +26,7 @@ class Ticker : public ::testing::Test {
     AppFixture w;
     w.app->Paths = f.app->Paths;
     for (auto& [slot, e] : events) w.Put(e, slot);
-    ASSERT_FALSE(SaveWork(*w.app));
+    ASSERT_FALSE(w.SaveWork());
   }
 };
 
@@ -40,9 +40,9 @@ TEST_F(Ticker, StartCatchesUpAndSavesWhatChanged) {
   EXPECT_EQ(FiredSlots(), std::vector<int>{2});
   AppFixture reread;
   reread.app->Paths = f.app->Paths;
-  ASSERT_EQ(LoadWork(*reread.app), WorkLoad::Loaded);
-  EXPECT_EQ(CountEvents(*reread.app), 1);  // the caught-up event is gone on disk too
-  EXPECT_EQ(reread.app->Work.ReminderLog[0].Get(),
+  ASSERT_EQ(reread.LoadWork(), WorkLoad::Loaded);
+  EXPECT_EQ(CountEvents(reread.Store()), 1);  // the caught-up event is gone on disk too
+  EXPECT_EQ(reread.Store().Work.ReminderLog[0].Get(),
             Utf8ToCp1251("2005 / Март / 07 - 09:00    missed"));
 }
 
@@ -93,7 +93,7 @@ TEST_F(Ticker, RequestsAreClearedAndCarriedOut) {
   EXPECT_FALSE(f.app->PurgeRequest);
   EXPECT_FALSE(f.app->EditorDeleteRequest);
   EXPECT_EQ(f.os.EditorDeletes, 1);
-  EXPECT_EQ(CountEvents(*f.app), 0);  // purged
+  EXPECT_EQ(CountEvents(f.Store()), 0);  // purged
   TickerPass(*f.app);
   EXPECT_EQ(f.os.ShutdownPosts, 2);  // every pass while requested
   EXPECT_EQ(f.os.EditorDeletes, 1);
@@ -117,18 +117,18 @@ TEST_F(Ticker, ExchangeRunsOnlyWithTheEditorOpenAndTheDialogClosed) {
   f.os.Editor = true;
   f.os.DialogOpen = true;
   request();  // dialog open: dropped
-  EXPECT_EQ(CountEvents(*f.app), 0);
+  EXPECT_EQ(CountEvents(f.Store()), 0);
   EXPECT_TRUE(f.os.Boxes.empty());
   f.os.DialogOpen = false;
   request();
-  EXPECT_EQ(CountEvents(*f.app), 1);
+  EXPECT_EQ(CountEvents(f.Store()), 1);
   ASSERT_EQ(f.os.Boxes.size(), 1u);
   EXPECT_EQ(f.os.Boxes[0].Text, Utf8ToCp1251("Не все строки были импортированы"));
   EXPECT_EQ(f.os.Boxes[0].Flags, unsigned{kMbIconWarning});
   AppFixture reread;
   reread.app->Paths = f.app->Paths;
-  LoadWork(*reread.app);
-  EXPECT_EQ(CountEvents(*reread.app), 1);  // saved at the end of the pass
+  reread.LoadWork();
+  EXPECT_EQ(CountEvents(reread.Store()), 1);  // saved at the end of the pass
 }
 
 TEST_F(Ticker, PurgeSoundsKeepsUsedAndReadOnlyFiles) {

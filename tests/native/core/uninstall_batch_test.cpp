@@ -107,7 +107,7 @@ TEST(UninstallBatch, PathsAreWrittenInTheOemPageOrNotAtAll) {
 }
 
 struct UninstallFixture {
-  explicit UninstallFixture(Edition e = Edition::Russian) : app(e, os) {
+  explicit UninstallFixture(Edition e = Edition::Russian) : app(e, os, os) {
     app.Paths = InstallPaths(dir.Path());
     app.Paths.UninstallBatch = dir.File("root/vellunin.bat");
     app.Paths.UninstallBatchFallback = dir.File("temp/vellunin.bat");
