@@ -64,7 +64,7 @@ std::string SplitPath(const std::string& path) {
 // - vell.tun, userdata\, sounds\ and batchs\ live beside the program, unless
 //   the program folder may not be written (under Program Files, say); then
 //   they live in the user's application-data folder, "Zelmora" subfolder,
-//   under the same names.
+//   under the same names, from then on.
 // - vellsys.tun lives in the Windows folder, shared by every installation,
 //   unless the Windows folder may not be written; then it lives in that
 //   "Zelmora" folder. Once that copy exists it is the one read; until then
@@ -81,8 +81,13 @@ DataPlaces DecideDataPlaces(OsSeam& os) {
   const std::string appData = WithSeparator(os.AppDataFolder());
   if (!appData.empty()) d.AppDataDir = SubFolder(appData, "Zelmora");
 
+  // Once the user's folder holds the data it stays the data place: a later
+  // start that may write the program folder (an elevated one) must not go
+  // back to the old copies there.
   const bool ownPlace = !d.AppDataDir.empty();
-  d.DataDir = ownPlace && !os.FolderWritable(d.ProgramDir) ? d.AppDataDir : d.ProgramDir;
+  const bool dataMoved = ownPlace && os.FolderExists(SubFolder(d.AppDataDir, "userdata"));
+  d.DataDir =
+      ownPlace && (dataMoved || !os.FolderWritable(d.ProgramDir)) ? d.AppDataDir : d.ProgramDir;
 
   const std::string own = ownPlace ? d.AppDataDir + "vellsys.tun" : std::string();
   const std::string shared = d.WindowsDir.empty() ? std::string() : d.WindowsDir + "vellsys.tun";

@@ -44,6 +44,11 @@ class Lines {
 
   void Add(const std::string& line) { lines_.push_back(line); }
   void Del(const std::string& path) { Add("del " + Quote(path)); }
+  void DelWithLeftovers(const std::string& path) {
+    Del(path);
+    Del(AsideName(path));
+    Del(TemporaryFilesOf(path));
+  }
   void RemoveTree(const std::string& folder) {
     Add("rmdir /s /q " + Quote(WithoutFinalSeparator(folder)));
   }
@@ -72,11 +77,13 @@ BatchText BuildUninstallBatch(const UninstallChoices& c, const TPaths& p,
                               const std::string& batchFile, int oemPage) {
   Lines b(oemPage);
   if (c.Program) {
-    // The program's own settings files by name: the folder may be shared.
-    b.Del(p.ProgramDir + "vell.tun");
-    if (p.DataDir != p.ProgramDir) b.Del(p.TuningFile);
-    b.Del(p.SysTuningFile);
-    if (p.SysTuningSource != p.SysTuningFile) b.Del(p.SysTuningSource);
+    // The program's own settings files by name (the folder may be shared),
+    // each with what the program may have left beside it: the copy of a
+    // damaged file and the temporary files of an interrupted save.
+    b.DelWithLeftovers(p.ProgramDir + "vell.tun");
+    if (p.DataDir != p.ProgramDir) b.DelWithLeftovers(p.TuningFile);
+    b.DelWithLeftovers(p.SysTuningFile);
+    if (p.SysTuningSource != p.SysTuningFile) b.DelWithLeftovers(p.SysTuningSource);
   }
   // The chosen folders, in this order.
   const std::pair<bool, const std::string*> folders[] = {
@@ -88,6 +95,7 @@ BatchText BuildUninstallBatch(const UninstallChoices& c, const TPaths& p,
     b.Del(p.MusicLibrary);
     b.Del(p.IconLibrary);
     b.Del(p.ProgramDir + "deltree.exe");  // left by older installations
+    b.RemoveEmpty(SubFolder(p.ProgramDir, "flash"));  // made by older installations
     const std::string exe = b.Quote(p.ModulePath);
     b.Add("set /a zeltries=0");
     b.Add(":try");

@@ -62,7 +62,7 @@ bool HasPortableTable(int page) { return PortableTable(page) != nullptr; }
 
 bool UseEnglishCodePage(int page, OsSeam* system) {
   if (!HasPortableTable(page) && !(system && system->DecodeCodePage(page, "A"))) return false;
-  if (system) system_pages = system;
+  system_pages = system;
   english_page = page;
   return true;
 }

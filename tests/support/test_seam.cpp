@@ -10,6 +10,7 @@
 namespace zel::test {
 
 std::FILE* TestSeam::OpenStream(const std::string& path, const char* mode) {
+  if (OnOpen) OnOpen(path, mode);
   if (NoNewFiles && mode[0] != 'r') return nullptr;
   return PlatformSeam::OpenStream(path, mode);
 }

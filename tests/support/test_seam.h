@@ -3,11 +3,13 @@
 // replace, and a window side that records what the engine asked of it.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "events/event_record.h"
+#include "events/event_store.h"
 #include "seam/platform_seam.h"
 #include "seam/window_side.h"
 #include "support/make_event.h"
@@ -22,6 +24,7 @@ struct ShownBox {
 struct Firing {
   int Slot;
   FireForm Form;
+  TEventRec ClockShown;  // the current minute of the watched store meanwhile
 };
 
 // Both seams in one object, so that a test reads everything in one place.
@@ -33,6 +36,8 @@ class TestSeam : public PlatformSeam, public TQuietWindowSide {
   std::vector<int> Answers;  // answers to the next boxes; kIdOk/kIdYes when empty
   std::set<std::string> Unwritable;  // files whose replacement the system refuses
   bool NoNewFiles = false;           // the system refuses to create any file
+  // Told of every file opened, before it is.
+  std::function<void(const std::string& path, const char* mode)> OnOpen;
 
   LocalTime Now() override { return Clock; }
   std::FILE* OpenStream(const std::string& path, const char* mode) override;
@@ -47,11 +52,12 @@ class TestSeam : public PlatformSeam, public TQuietWindowSide {
   bool Editor = false;
   std::vector<int> Selection;
   std::vector<Firing> Fired;
+  const TEventStore* Watched = nullptr;  // whose current minute a firing notes
   int ShowPosts = 0, ReloadPosts = 0;
   int Repaints = 0, EditorDeletes = 0, ShutdownPosts = 0, CountdownTicks = 0;
 
   void RunAction(int slot, const TEventRec&, FireForm form) override {
-    Fired.push_back({slot, form});
+    Fired.push_back({slot, form, Watched ? Watched->Today().Now : TEventRec{}});
   }
   void PostShowReminders() override { ++ShowPosts; }
   bool EditorOpen() override { return Editor; }

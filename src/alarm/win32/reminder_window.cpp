@@ -131,7 +131,7 @@ class MyMesWin : public TLiteWindow {
   }
 
   void AcceptReminders() {
-    ClearHistory(App().Core);
+    ClearHistory(App().Core.Store);
     App().Core.PurgeRequest = true;
     CloseReminder();
   }

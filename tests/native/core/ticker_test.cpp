@@ -64,6 +64,59 @@ TEST_F(Ticker, EverySkippedMinuteOfTodayIsScannedInOrder) {
   EXPECT_EQ(f.os.Repaints, 4);
 }
 
+// While the ticker replays skipped minutes the clock bar keeps showing the
+// present: the replayed minute belongs to the scan (and stamps its history
+// lines), never to the current time the windows read.
+TEST_F(Ticker, ReplayedMinutesNeverMoveTheCurrentTimeBack) {
+  StoreTable({{1, MakeEvent(2000, 1, 1, 10, 1, kPeriodDaily, 0, "first")},
+              {2, MakeEvent(2000, 1, 1, 10, 2, kPeriodDaily, 0, "second")}});
+  f.os.Watched = &f.Store();
+  At(2005, 3, 7, 10, 0);
+  TickerStart(*f.app);
+  TickerPass(*f.app);
+  At(2005, 3, 7, 10, 3);
+  TickerPass(*f.app);
+  ASSERT_EQ(FiredSlots(), (std::vector<int>{1, 2}));
+  for (const test::Firing& fired : f.os.Fired) {
+    EXPECT_EQ(int{fired.ClockShown.Hour}, 10);
+    EXPECT_EQ(int{fired.ClockShown.Minute}, 3);
+  }
+  EXPECT_EQ(int{f.Store().Today().Now.Minute}, 3);
+  EXPECT_EQ(f.Store().Work.ReminderLog[1].Get(), Utf8ToCp1251("2005 / Март / 07 - 10:01    first"));
+  EXPECT_EQ(f.Store().Work.ReminderLog[0].Get(), Utf8ToCp1251("2005 / Март / 07 - 10:02    second"));
+}
+
+// A save that keeps failing is retried at every pass but told once; after a
+// save has succeeded, the next failure is told again.
+TEST_F(Ticker, AFailingSaveIsToldOncePerFailureStreakAndRetriedQuietly) {
+  StoreTable({{1, MakeEvent(2005, 3, 7, 8, 0, kPeriodOnce, 0, "missed")}});
+  const std::string work = f.app->Paths.WorkFile;
+  const std::string before = test::ReadAll(work);
+  f.os.Unwritable.insert(work);
+  At(2005, 3, 7, 9, 0);
+  TickerStart(*f.app);  // the catch-up changed the table: the save fails
+  for (int i = 0; i < 5; ++i) TickerPass(*f.app);
+  ASSERT_EQ(f.os.Boxes.size(), 1u);
+  EXPECT_EQ(f.os.Boxes[0].Text, "Error work in file: [Close Work File]");
+  EXPECT_EQ(f.os.Boxes[0].Flags, unsigned{kMbIconError});
+  EXPECT_EQ(test::ReadAll(work), before);
+
+  f.os.Unwritable.clear();
+  TickerPass(*f.app);  // the retry succeeds
+  AppFixture reread;
+  reread.app->Paths = f.app->Paths;
+  ASSERT_EQ(reread.LoadWork(), WorkLoad::Loaded);
+  EXPECT_EQ(CountEvents(reread.Store()), 0);
+  EXPECT_EQ(f.os.Boxes.size(), 1u);
+
+  f.os.Unwritable.insert(work);
+  f.Put(MakeEvent(2006, 1, 1, 0, 0), 5);  // a change: the next save fails again
+  f.Store().TableChanged = true;
+  TickerPass(*f.app);
+  TickerPass(*f.app);
+  EXPECT_EQ(f.os.Boxes.size(), 2u);
+}
+
 TEST_F(Ticker, ADayChangeScansFromMidnightOnly) {
   TEventRec jubilee = MakeEvent(1970, 3, 9, 12, 0, 8);
   StoreTable({{1, MakeEvent(2000, 1, 1, 23, 59, 2)},

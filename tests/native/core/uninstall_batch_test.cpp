@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 
 #include "core/app_core.h"
 #include "toolkit/codepage.h"
@@ -36,7 +37,11 @@ UninstallChoices Everything() { return {true, true, true, true, true, true, true
 TEST(UninstallBatch, EverythingChosenDeletesEachPartByNameAndTheFolderWhenEmpty) {
   EXPECT_EQ(Batch(Everything(), InstallPaths("C:\\ORG\\")),
             "del \"C:\\ORG\\vell.tun\"\r\n"
+            "del \"C:\\ORG\\vell.tun.bad\"\r\n"
+            "del \"C:\\ORG\\vell.tun.zel-*.tmp\"\r\n"
             "del \"C:\\WINDOWS\\vellsys.tun\"\r\n"
+            "del \"C:\\WINDOWS\\vellsys.tun.bad\"\r\n"
+            "del \"C:\\WINDOWS\\vellsys.tun.zel-*.tmp\"\r\n"
             "rmdir /s /q \"C:\\ORG\\help\"\r\n"
             "rmdir /s /q \"C:\\ORG\\userdata\"\r\n"
             "rmdir /s /q \"C:\\ORG\\sounds\"\r\n"
@@ -46,6 +51,7 @@ TEST(UninstallBatch, EverythingChosenDeletesEachPartByNameAndTheFolderWhenEmpty)
             "del \"C:\\ORG\\music.dll\"\r\n"
             "del \"C:\\ORG\\icons.dll\"\r\n"
             "del \"C:\\ORG\\deltree.exe\"\r\n"
+            "rmdir \"C:\\ORG\\flash\"\r\n"
             "set /a zeltries=0\r\n"
             ":try\r\n"
             "del \"C:\\ORG\\ORG.EXE\"\r\n"
@@ -71,7 +77,10 @@ TEST(UninstallBatch, ProgramAndHelpKeepTheSettingsLinesBeforeTheHelpFolder) {
   UninstallChoices c;
   c.Program = c.Help = true;
   const std::string b = Batch(c, InstallPaths("C:\\ORG\\"));
-  EXPECT_EQ(b.rfind("del \"C:\\ORG\\vell.tun\"\r\ndel \"C:\\WINDOWS\\vellsys.tun\"\r\n"
+  EXPECT_EQ(b.rfind("del \"C:\\ORG\\vell.tun\"\r\ndel \"C:\\ORG\\vell.tun.bad\"\r\n"
+                    "del \"C:\\ORG\\vell.tun.zel-*.tmp\"\r\ndel \"C:\\WINDOWS\\vellsys.tun\"\r\n"
+                    "del \"C:\\WINDOWS\\vellsys.tun.bad\"\r\n"
+                    "del \"C:\\WINDOWS\\vellsys.tun.zel-*.tmp\"\r\n"
                     "rmdir /s /q \"C:\\ORG\\help\"\r\ndel \"C:\\ORG\\music.dll\"",
                     0),
             0u)
@@ -114,6 +123,7 @@ struct UninstallFixture {
     fs::create_directories(dir.File("root"));
     fs::create_directories(dir.File("temp"));
     fs::create_directories(app.Paths.UserDataDir);
+    os.Temp = dir.File("temp");
   }
   test::TempDir dir;
   test::PlacesSeam os;
@@ -141,6 +151,29 @@ TEST(Uninstall, KeepingTheUserDataSavesTheTableAndTheProgramEnds) {
   const std::string text = test::ReadAll(f.app.Paths.UninstallBatch);
   EXPECT_NE(text.find(":try\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 5), "> nul");
+}
+
+// The ticker may be saving at the same moment: the uninstaller's save takes
+// the table lock, and the batch starts in the temporary folder, which it
+// never deletes.
+TEST(Uninstall, TheTableIsSavedUnderItsLockAndTheBatchRunsInTheTemporaryFolder) {
+  UninstallFixture f;
+  bool saved = false, lockedMeanwhile = false;
+  f.os.OnOpen = [&](const std::string& path, const char* mode) {
+    if (mode[0] != 'w' || path.rfind(f.app.Paths.WorkFile, 0) != 0) return;
+    saved = true;
+    lockedMeanwhile = !std::async(std::launch::async, [&] {
+                         const bool got = f.app.Store.TableLock.try_lock();
+                         if (got) f.app.Store.TableLock.unlock();
+                         return got;
+                       }).get();
+  };
+  UninstallChoices c;
+  c.Program = true;
+  EXPECT_TRUE(Uninstall(f.app, c, 7).SavedWork);
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(lockedMeanwhile);
+  EXPECT_EQ(f.os.StartedIn, std::vector<std::string>{f.dir.File("temp")});
 }
 
 TEST(Uninstall, WithoutTheProgramTheProgramGoesOnAndTheSettingsWindowCloses) {
