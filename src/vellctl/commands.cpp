@@ -24,7 +24,7 @@ namespace zel {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vellctl COMMAND ARGS [--edition ru|en]\n"
+    "usage: vellctl COMMAND ARGS [--edition ru|en] [--codepage N]\n"
     "  due WORK \"YYYY-MM-DD HH:MM\" [--catch-up] [--eve]\n"
     "  today WORK \"YYYY-MM-DD\"\n"
     "  run WORK \"FROM\" \"TO\" [--twelve-hour] [--save]\n"
@@ -44,6 +44,7 @@ struct Options {
   std::vector<std::string> positional;
   std::set<std::string> flags;
   Edition edition = Edition::Russian;
+  int codePage = 0;  // 0: the edition's usual page
   bool haveEvents = false;
   std::int32_t events = 0;
 };
@@ -56,13 +57,18 @@ Options Parse(const std::vector<std::string>& args) {
                                               "--replace"};
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--edition" || a == "--events") {
+    if (a == "--edition" || a == "--events" || a == "--codepage") {
       if (i + 1 >= args.size()) throw Failure(a + " needs a value");
       const std::string& v = args[++i];
       if (a == "--edition") {
         if (v == "ru") o.edition = Edition::Russian;
         else if (v == "en") o.edition = Edition::English;
         else throw Failure("unknown edition: " + v);
+      } else if (a == "--codepage") {
+        auto n = ParseInt32(v);
+        if (!n || *n <= 0 || v.find_first_of(" $+") != std::string::npos)
+          throw Failure("bad --codepage value: " + v);
+        o.codePage = *n;
       } else {
         auto n = ParseInt32(v);
         if (!n || v.find_first_of(" $+") != std::string::npos) throw Failure("bad --events value: " + v);
@@ -77,6 +83,20 @@ Options Parse(const std::vector<std::string>& args) {
     }
   }
   return o;
+}
+
+// The page the texts of WORK and of the exchange files are in: Windows-1251
+// for the Russian edition; for the English edition the system's page the
+// program was run on, named by --codepage (1252 by default).
+void UseCodePage(const Options& o) {
+  if (o.edition == Edition::Russian) {
+    if (o.codePage != 0 && o.codePage != TextCodePage(Edition::Russian))
+      throw Failure("the Russian edition's texts are in code page 1251");
+    return;
+  }
+  static ConsoleSeam system(Edition::English);
+  if (!UseEnglishCodePage(o.codePage != 0 ? o.codePage : 1252, &system))
+    throw Failure("unknown code page: " + std::to_string(o.codePage));
 }
 
 void Expect(const Options& o, size_t count, std::initializer_list<const char*> allowed) {
@@ -312,6 +332,7 @@ int CmdList(const Options& o) {
 int RunVellctl(const std::vector<std::string>& args) {
   try {
     Options o = Parse(args);
+    UseCodePage(o);
     if (o.command == "due") return CmdDue(o);
     if (o.command == "today") return CmdToday(o);
     if (o.command == "run") return CmdRun(o);

@@ -13,6 +13,7 @@
 #include "mainwin/win32/clock_bar.h"
 #include "mainwin/win32/hotkeys.h"
 #include "toolkit/win32/key_offering.h"
+#include "toolkit/codepage.h"
 #include "toolkit/win32/win_text.h"
 
 namespace zel {
@@ -101,6 +102,8 @@ void InitApp(bool setupArgument) {
   app.Instance = GetModuleHandleW(nullptr);
   app.Desktop = GetDesktopWindow();
   app.IsNT = CheckIsNT();
+  // The English edition keeps its texts in the system's ANSI code page.
+  if (kEnglish) UseEnglishCodePage(app.Seam.AnsiCodePage(), &app.Seam);
 
   app.BackBrush = CreateSolidBrush(0xE1E1E1);
   app.RedBrush = CreateSolidBrush(0x0000D2);
