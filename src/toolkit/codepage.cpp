@@ -23,20 +23,7 @@ std::u16string TableToUtf16(const HighHalf& high, std::string_view bytes) {
 std::string Utf16ToTable(const HighHalf& high, std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char16_t ch : text) {
-    if (ch < 0x80) {
-      out.push_back(static_cast<char>(ch));
-      continue;
-    }
-    char found = '?';
-    for (int i = 0; i < 128; ++i) {
-      if (high[i] == ch) {
-        found = static_cast<char>(0x80 + i);
-        break;
-      }
-    }
-    out.push_back(found);
-  }
+  for (char16_t ch : text) out.push_back(ByteOf(high, ch).value_or('?'));
   return out;
 }
 

@@ -1,16 +1,13 @@
 #include "support/make_event.h"
 
-#include <cstring>
-
 #include "toolkit/codepage.h"
 
 namespace zel::test {
 
 TEventRec MakeEvent(int year, int month, int day, int hour, int minute, int period, int action,
                     std::string_view message, int slot) {
-  TEventRec e;
+  TEventRec e{};  // every byte clear, those past each text's length too
   ResetEvent(e);
-  std::memset(e.Reserved136, 0, sizeof e.Reserved136);
   e.Year = static_cast<std::uint16_t>(year);
   e.Month = static_cast<std::uint8_t>(month);
   e.Day = static_cast<std::uint8_t>(day);

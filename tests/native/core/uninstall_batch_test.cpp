@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "core/app_core.h"
 #include "toolkit/codepage.h"
@@ -250,6 +252,47 @@ TEST(Uninstall, TheCommandInterpreterDeletesExactlyTheChosenFolder) {
   EXPECT_TRUE(fs::exists(program + "sounds\\bell.wav"));
   EXPECT_TRUE(fs::exists(dir.File("a")));
   EXPECT_FALSE(fs::exists(batch));
+}
+
+// Everything chosen, started as the program starts it (the program's working
+// folder is its own folder): no folder of the installation and none of the
+// program's leftovers stays behind.
+TEST(Uninstall, EverythingLeavesNoFolderBehind) {
+  test::TempDir dir;
+  const std::string program = dir.File("prog\\"), windows = dir.File("windows\\");
+  const std::string temp = dir.File("temp");
+  for (const char* sub : {"help", "userdata\\flash", "sounds", "melodys", "iconslib", "batchs",
+                          "flash"})
+    fs::create_directories(program + sub);
+  fs::create_directories(windows);
+  fs::create_directories(temp);
+  for (const char* file : {"ORG.EXE", "music.dll", "icons.dll", "vell.tun", "vell.tun.bad",
+                           "vell.tun.zel-0123abcd.tmp", "help\\page.htm",
+                           "userdata\\vell.rwo", "userdata\\flash\\flash.txt"})
+    test::WriteAll(program + file, "x");
+  for (const char* file : {"vellsys.tun", "vellsys.tun.bad", "vellsys.tun.zel-89abcdef.tmp"})
+    test::WriteAll(windows + file, "x");
+  DataPlaces d;
+  d.ModulePath = program + "ORG.EXE";
+  d.ProgramDir = d.DataDir = program;
+  d.WindowsDir = windows;
+  d.SysTuningFile = d.SysTuningSource = windows + "vellsys.tun";
+  const std::string batch = temp + "\\vellunin.bat";
+  BatchText b = BuildUninstallBatch(Everything(), MakePaths(d), batch, 437);
+  ASSERT_TRUE(b.Text) << b.BadPath;
+  test::WriteAll(batch, *b.Text);
+
+  test::TestSeam os;
+  const fs::path before = fs::current_path();
+  fs::current_path(program);
+  const int started = os.StartHiddenBatch(batch, temp);
+  fs::current_path(before);
+  ASSERT_EQ(started, 0);
+  for (int i = 0; i < 600 && fs::exists(batch); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(fs::exists(batch));
+  EXPECT_FALSE(fs::exists(program));
+  EXPECT_TRUE(test::Entries(windows).empty());
 }
 #endif
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <atomic>
+#include <mutex>
+#include <set>
 #include <filesystem>
 #include <thread>
 
@@ -113,7 +114,8 @@ TEST(WorkFile, ASaveNeverTouchesAFileNamedLikeItsTargetPlusTmp) {
 }
 
 // Two threads saving the same file at once never write into one temporary
-// file: every save is whole, and the result is one of the two tables.
+// file: every save has a name of its own, the result is one of the two
+// tables whole, and nothing stays behind.
 TEST(WorkFile, SavesRunningAtOnceNeverShareATemporaryFile) {
   AppFixture f;
   AppFixture g;
@@ -122,14 +124,22 @@ TEST(WorkFile, SavesRunningAtOnceNeverShareATemporaryFile) {
     f.Put(MakeEvent(2005, 1, 1, 0, 0), n);
     g.Put(MakeEvent(2006, 2, 2, 0, 0), n);
   }
-  std::atomic<int> failures{0};
-  auto saveMany = [&](AppFixture& x) {
-    for (int i = 0; i < 20; ++i) failures += x.SaveWork();
+  std::mutex lock;
+  std::vector<std::string> temporary;
+  auto note = [&](const std::string& path, const char* mode) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (mode[0] == 'w') temporary.push_back(path);
+  };
+  f.os.OnOpen = note;
+  g.os.OnOpen = note;
+  auto saveMany = [](AppFixture& x) {
+    for (int i = 0; i < 20; ++i) x.SaveWork();
   };
   std::thread a(saveMany, std::ref(f)), b(saveMany, std::ref(g));
   a.join();
   b.join();
-  EXPECT_EQ(failures, 0);
+  ASSERT_EQ(temporary.size(), 40u);
+  EXPECT_EQ(std::set<std::string>(temporary.begin(), temporary.end()).size(), 40u);
   const std::string saved = test::ReadAll(f.app->Paths.WorkFile);
   EXPECT_TRUE(saved == Bytes(f.Store().Work) || saved == Bytes(g.Store().Work));
   EXPECT_EQ(test::Entries(f.dir.Path()), std::vector<std::string>{"vell.rwo"});
