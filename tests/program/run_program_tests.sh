@@ -17,6 +17,7 @@ source "$ROOT/scripts/wine-env.sh"
 # compiled beside the test program when the system has not got it.
 if [ -n "${ZEL_WINE_LOCALE:-}" ]; then
   export LOCPATH="$(cd "$(dirname "$1")" && pwd)/locale"
+  mkdir -p "$LOCPATH"
   [ -d "$LOCPATH/$ZEL_WINE_LOCALE" ] ||
     localedef -i "${ZEL_WINE_LOCALE%%.*}" -f "${ZEL_WINE_LOCALE#*.}" "$LOCPATH/$ZEL_WINE_LOCALE"
   export LC_ALL="$ZEL_WINE_LOCALE" LANG="$ZEL_WINE_LOCALE"
