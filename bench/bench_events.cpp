@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "core/app_core.h"
-#include "seam/platform_seam.h"
+#include "events/event_store.h"
+#include "seam/window_side.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "events/passes.h"
@@ -16,23 +16,9 @@
 namespace zel {
 namespace {
 
-class QuietSeam : public PlatformSeam {
- public:
-  int ShowMessage(WindowRef, const std::string&, const std::string&, unsigned) override {
-    return kIdOk;
-  }
-  WindowRef MainWindow() override { return 0; }
-  bool DialogEditsSlot(int) override { return false; }
-  void RunAction(int, const TEventRec&, FireForm) override {}
-  void PostShowReminders() override {}
-  bool EditorOpen() override { return false; }
-  void PostEditorReload() override {}
-  std::optional<std::vector<int>> EditorSelectedSlots() override { return std::nullopt; }
-};
-
 struct Bench {
-  QuietSeam os;
-  std::unique_ptr<AppCore> app = std::make_unique<AppCore>(Edition::Russian, os);
+  TQuietWindowSide windows;
+  std::unique_ptr<TEventStore> store = std::make_unique<TEventStore>();
   std::unique_ptr<TEventRec[]> table = std::make_unique<TEventRec[]>(kSlotCount);
 
   Bench() {
@@ -43,7 +29,7 @@ struct Bench {
     probe.Day = 15;
     probe.Hour = 12;
     probe.Minute = 0;
-    app->CurrentTime = probe;
+    store->SetNow(probe);
     test::EventDice dice(1000);
     for (int n = 1; n <= kSlotCount; ++n) {
       TEventRec e = dice.Event(probe, 2, n);
@@ -64,7 +50,8 @@ struct Bench {
     }
     Restore();
   }
-  void Restore() { std::memcpy(app->Work.Events, table.get(), sizeof app->Work.Events); }
+  void Restore() { std::memcpy(store->Work.Events, table.get(), sizeof store->Work.Events); }
+  TEventRec Now() const { return store->Today().Now; }
 };
 
 Bench& Shared() {
@@ -75,10 +62,10 @@ Bench& Shared() {
 void BM_CountDueToday(benchmark::State& state) {
   Bench& b = Shared();
   for (auto _ : state) {
-    CountDueToday(*b.app);
-    benchmark::DoNotOptimize(b.app->EventsToday);
+    CountDueToday(*b.store, Edition::Russian);
+    benchmark::DoNotOptimize(b.store->Today().EventsToday);
   }
-  state.counters["events_today"] = b.app->EventsToday;
+  state.counters["events_today"] = b.store->Today().EventsToday;
 }
 BENCHMARK(BM_CountDueToday)->Unit(benchmark::kMicrosecond);
 
@@ -86,7 +73,7 @@ void BM_CountDueTodayReference(benchmark::State& state) {
   Bench& b = Shared();
   int count = 0;
   for (auto _ : state) {
-    count = ref::CountDueToday(b.app->Edition, b.app->Work.Events, kSlotCount, b.app->CurrentTime);
+    count = ref::CountDueToday(Edition::Russian, b.store->Work.Events, kSlotCount, b.Now());
     benchmark::DoNotOptimize(count);
   }
   state.counters["events_today"] = count;
@@ -96,8 +83,8 @@ BENCHMARK(BM_CountDueTodayReference)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_MinuteScan(benchmark::State& state) {
   Bench& b = Shared();
   for (auto _ : state) {
-    MinuteScan(*b.app);
-    benchmark::DoNotOptimize(b.app->Work);
+    MinuteScan(*b.store, b.windows, Edition::Russian, b.Now(), false);
+    benchmark::DoNotOptimize(b.store->Work);
     state.PauseTiming();
     b.Restore();
     state.ResumeTiming();
@@ -108,7 +95,7 @@ BENCHMARK(BM_MinuteScan)->Unit(benchmark::kMicrosecond);
 void BM_StartupPass(benchmark::State& state) {
   Bench& b = Shared();
   for (auto _ : state) {
-    StartupPass(*b.app);
+    StartupPass(*b.store, b.windows, Edition::Russian, b.Now(), false);
     state.PauseTiming();
     b.Restore();
     state.ResumeTiming();

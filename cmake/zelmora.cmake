@@ -102,6 +102,18 @@ function(zel_define_programs)
     set_target_properties(${exe} PROPERTIES OUTPUT_NAME Vell32 RUNTIME_OUTPUT_DIRECTORY ${dir})
     add_dependencies(${exe} music_dll classics_mus folk_mus)
 
+    # The same program linked with a seam of the tests, whose request to end
+    # the session is written to exit.log beside it (tests/program).
+    if(ZEL_TESTS)
+      add_executable(${exe}_exitlog WIN32 ${entry}
+                     ${PROJECT_SOURCE_DIR}/tests/program/exit_log_seam.cpp
+                     $<TARGET_OBJECTS:zelresources>)
+      target_link_libraries(${exe}_exitlog PRIVATE ${lib})
+      target_link_options(${exe}_exitlog PRIVATE -municode)
+      set_target_properties(${exe}_exitlog PROPERTIES OUTPUT_NAME Vell32x
+                            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/exit-log-${edition})
+    endif()
+
     set(help ${PROJECT_SOURCE_DIR}/src/setup/help/${edition})
     set(commands)
     foreach(folder ${folders})

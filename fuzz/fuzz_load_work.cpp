@@ -7,12 +7,13 @@
 #include <string>
 
 #include "core/app_core.h"
-#include "seam/platform_seam.h"
 #include "events/event_table.h"
 #include "events/exchange.h"
 #include "events/passes.h"
 #include "events/work_file.h"
 #include "mainwin/clock_format.h"
+#include "seam/platform_seam.h"
+#include "seam/window_side.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ class MemorySeam : public zel::PlatformSeam {
     return zel::kIdYes;
   }
   zel::WindowRef MainWindow() override { return 0; }
+};
+
+// The event dialog edits slot 7, so that freeing it is refused.
+class DialogOnSeven : public zel::TQuietWindowSide {
+ public:
   bool DialogEditsSlot(int slot) override { return slot == 7; }
-  void RunAction(int, const zel::TEventRec&, zel::FireForm) override {}
-  void PostShowReminders() override {}
-  bool EditorOpen() override { return false; }
-  void PostEditorReload() override {}
-  std::optional<std::vector<int>> EditorSelectedSlots() override { return std::nullopt; }
 };
 
 }  // namespace
@@ -44,6 +45,7 @@ class MemorySeam : public zel::PlatformSeam {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 8) return 0;
   MemorySeam os;
+  DialogOnSeven windows;
   // Even first bytes tile the input into a whole record, so that the
   // record's contents are explored, not only its size check.
   if (data[0] % 2 == 0) {
@@ -52,25 +54,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     os.bytes.assign(reinterpret_cast<const char*>(data), size);
   }
-  auto app = std::make_unique<zel::AppCore>(data[1] % 2 ? zel::Edition::English : zel::Edition::Russian, os);
-  app->Paths.WorkFile = "vell.rwo";
+  const zel::Edition ed = data[1] % 2 ? zel::Edition::English : zel::Edition::Russian;
+  auto app = std::make_unique<zel::AppCore>(ed, os, windows);
+  zel::TEventStore& store = app->Store;
   app->Tuning.TwelveHour = data[2] % 2;
-  zel::TEventRec& now = app->CurrentTime;
+  zel::TEventRec now{};
   now.Year = static_cast<std::uint16_t>(1990 + data[3] % 60);
   now.Month = static_cast<std::uint8_t>(1 + data[4] % 12);
   now.Day = static_cast<std::uint8_t>(1 + data[5] % 28);
   now.Hour = static_cast<std::uint8_t>(data[6] % 24);
   now.Minute = static_cast<std::uint8_t>(data[7] % 60);
 
-  zel::LoadWork(*app);
-  zel::StartupPass(*app);
-  zel::MidnightPass(*app);
-  zel::MinuteScan(*app);
-  zel::PurgeExpired(*app);
+  store.SetNow(now);
+  const bool twelveHour = app->TwelveHour();
+
+  zel::LoadWork(store, os, "vell.rwo");
+  zel::StartupPass(store, windows, ed, now, twelveHour);
+  zel::MidnightPass(store, windows, ed, now, twelveHour);
+  zel::MinuteScan(store, windows, ed, now, twelveHour);
+  zel::PurgeExpired(store, windows, ed);
   std::size_t total = 0;
-  for (const zel::TEventRec& e : app->Work.Events)
+  for (const zel::TEventRec& e : store.Work.Events)
     if (e.Slot != 0) total += zel::EventToLine(e).size();
-  total += zel::FormatClock(*app, std::string(app->Work.ReminderLog[0].View())).size();
-  zel::SaveWork(*app);
+  total += zel::FormatClock(*app, std::string(store.Work.ReminderLog[0].View())).size();
+  zel::SaveWork(store, os, "vell.rwo");
   return total == 1 ? 1 : 0;
 }

@@ -1,52 +1,46 @@
-// The portable part of the one application object: what the engine reads and
-// changes (the event table, the current time, today's count, the clock format,
-// the request flags) and the seam it reaches the world through. The Windows
-// program's application object holds one and adds its window handles and GDI
-// objects.
+// The portable part of the one application object: the event store, the
+// ticker's state, the clock format, the request flags, the settings records
+// and the two seams it reaches the world through. The Windows program's
+// application object holds one and adds its window handles and GDI objects.
 #pragma once
 
 #include <atomic>
-#include <memory>
-#include <mutex>
 #include <string>
 
-#include "toolkit/edition.h"
 #include "core/paths.h"
-#include "seam/seam.h"
 #include "core/settings_records.h"
 #include "events/event_record.h"
+#include "events/event_store.h"
+#include "seam/os_seam.h"
+#include "seam/window_side.h"
+#include "toolkit/edition.h"
 
 namespace zel {
 
 struct AppCore {
-  AppCore(zel::Edition edition, Seam& seam) : Edition(edition), Os(seam) {}
+  AppCore(zel::Edition edition, OsSeam& os, WindowSide& windows)
+      : Edition(edition), Os(os), Windows(windows) {}
 
   const zel::Edition Edition;
-  Seam& Os;
+  OsSeam& Os;
+  WindowSide& Windows;
 
   TPaths Paths;
 
+  // The event table, the history, their lock, the dialog's event, and the
+  // current minute with today's count.
+  TEventStore Store;
+  // The current minute and today's count as the windows show them.
+  TToday Today() const { return Store.Today(); }
 
-  // Local time, laid out like the first six bytes of an event record.
-  TEventRec CurrentTime{};
-  std::uint8_t LastMinute = 60;  // 60: no scan has run yet
-
-  TWorkRecord Work{};
-  std::int32_t EventsToday = 0;
   std::string ClockFormat;
 
-  // The event the event dialog edits; Slot is the slot edited, 0 for new.
-  TEventRec EditBuffer{};
-
-  // Held by every change of the table and the history, on either thread;
-  // never held during an action or a sent message. Recursive, since the
-  // table operations call one another.
-  std::recursive_mutex TableLock;
-  // The table or the history changed since vell.rwo was last written
-  // (under TableLock).
-  bool TableChanged = false;
-  // The last minute the ticker scanned (valid once LastMinute is not 60).
+  // The last minute the ticker scanned; none before its first scan.
+  bool Scanned = false;
   TEventRec LastScan{};
+  // The ticker's last save failed, and that was reported: the next failures
+  // stay quiet until a save succeeds again.
+  bool SaveFailureShown = false;
 
   // Requests the windows leave for the ticker. Each is cleared before its
   // work runs, so a request made meanwhile is not lost.

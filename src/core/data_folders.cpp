@@ -1,7 +1,8 @@
 #include "core/data_folders.h"
 
+#include "seam/os_seam.h"
 #include "toolkit/codepage.h"
-#include "seam/seam.h"
+#include "toolkit/file_utils.h"
 #include "toolkit/whole_file.h"
 
 namespace zel {
@@ -17,16 +18,14 @@ std::string WithSeparator(const std::string& folder) {
   return folder + (slashes ? '/' : '\\');
 }
 
-bool FilePresent(Seam& os, const std::string& path) { return os.FileStamp(path) != -1; }
-
-void CopyIfAbsent(Seam& os, const std::string& from, const std::string& to) {
+void CopyIfAbsent(OsSeam& os, const std::string& from, const std::string& to) {
   std::string bytes;
-  if (FilePresent(os, to) || !ReadFileBytes(os, from, bytes)) return;
+  if (IsFilePresent(os, to) || !ReadFileBytes(os, from, bytes)) return;
   WriteWholeFile(os, to, bytes);
 }
 
 // Copies a folder's files and subfolders, keeping whatever the target has.
-void CopyTree(Seam& os, const std::string& from, const std::string& to) {
+void CopyTree(OsSeam& os, const std::string& from, const std::string& to) {
   os.MakeFolder(to);
   const std::uint32_t all = kAttrDirectory | kAttrHidden | kAttrSystem;
   for (const SearchEntry& e : os.FindFiles(from + "*", all)) {
@@ -39,7 +38,7 @@ void CopyTree(Seam& os, const std::string& from, const std::string& to) {
 
 // The first time the user's data lives in dataDir, what lay beside the
 // program comes along. The user-data folder marks that this has happened.
-void CopyDataOnFirstUse(Seam& os, const std::string& programDir, const std::string& dataDir) {
+void CopyDataOnFirstUse(OsSeam& os, const std::string& programDir, const std::string& dataDir) {
   const std::string userData = SubFolder(dataDir, "userdata");
   if (os.FolderExists(userData)) return;
   CopyIfAbsent(os, programDir + "vell.tun", dataDir + "vell.tun");
@@ -50,7 +49,7 @@ void CopyDataOnFirstUse(Seam& os, const std::string& programDir, const std::stri
 
 }  // namespace
 
-std::string ModulePath(Seam& os) { return os.ProgramFile(); }
+std::string ModulePath(OsSeam& os) { return os.ProgramFile(); }
 
 std::string SplitPath(const std::string& path) {
   if (path.empty() || Utf8ToUtf16(path).size() > kMaxModulePath) return "c:\\error.err\\";
@@ -65,7 +64,7 @@ std::string SplitPath(const std::string& path) {
 // - vell.tun, userdata\, sounds\ and batchs\ live beside the program, unless
 //   the program folder may not be written (under Program Files, say); then
 //   they live in the user's application-data folder, "Zelmora" subfolder,
-//   under the same names.
+//   under the same names, from then on.
 // - vellsys.tun lives in the Windows folder, shared by every installation,
 //   unless the Windows folder may not be written; then it lives in that
 //   "Zelmora" folder. Once that copy exists it is the one read; until then
@@ -73,7 +72,7 @@ std::string SplitPath(const std::string& path) {
 // - The uninstall batch goes to "c:\vellunin.bat", or to the user's temporary
 //   folder when the system refuses the root of C: (decided when it is
 //   written; both names are formed here).
-DataPlaces DecideDataPlaces(Seam& os) {
+DataPlaces DecideDataPlaces(OsSeam& os) {
   DataPlaces d;
   d.ModulePath = ModulePath(os);
   d.ProgramDir = SplitPath(d.ModulePath);
@@ -82,14 +81,19 @@ DataPlaces DecideDataPlaces(Seam& os) {
   const std::string appData = WithSeparator(os.AppDataFolder());
   if (!appData.empty()) d.AppDataDir = SubFolder(appData, "Zelmora");
 
+  // Once the user's folder holds the data it stays the data place: a later
+  // start that may write the program folder (an elevated one) must not go
+  // back to the old copies there.
   const bool ownPlace = !d.AppDataDir.empty();
-  d.DataDir = ownPlace && !os.FolderWritable(d.ProgramDir) ? d.AppDataDir : d.ProgramDir;
+  const bool dataMoved = ownPlace && os.FolderExists(SubFolder(d.AppDataDir, "userdata"));
+  d.DataDir =
+      ownPlace && (dataMoved || !os.FolderWritable(d.ProgramDir)) ? d.AppDataDir : d.ProgramDir;
 
   const std::string own = ownPlace ? d.AppDataDir + "vellsys.tun" : std::string();
   const std::string shared = d.WindowsDir.empty() ? std::string() : d.WindowsDir + "vellsys.tun";
   if (own.empty() && shared.empty()) {
     d.SysTuningFile = d.SysTuningSource = d.DataDir + "vellsys.tun";
-  } else if (!own.empty() && FilePresent(os, own)) {
+  } else if (!own.empty() && IsFilePresent(os, own)) {
     d.SysTuningFile = d.SysTuningSource = own;
   } else if (!shared.empty() && (own.empty() || os.FolderWritable(d.WindowsDir))) {
     d.SysTuningFile = d.SysTuningSource = shared;
@@ -100,7 +104,7 @@ DataPlaces DecideDataPlaces(Seam& os) {
   return d;
 }
 
-TPaths FormPaths(Seam& os) {
+TPaths FormPaths(OsSeam& os) {
   DataPlaces d = DecideDataPlaces(os);
   if (!d.AppDataDir.empty() &&
       (d.DataDir == d.AppDataDir || d.SysTuningFile.rfind(d.AppDataDir, 0) == 0))
@@ -109,7 +113,7 @@ TPaths FormPaths(Seam& os) {
   return MakePaths(d);
 }
 
-void CreateDataFolders(Seam& os, const TPaths& p, Edition edition, bool setupArgument) {
+void CreateDataFolders(OsSeam& os, const TPaths& p, Edition edition, bool setupArgument) {
   if (edition == Edition::Russian) {
     for (const std::string* f : {&p.UserDataDir, &p.SoundsDir, &p.MelodysDir, &p.BatchsDir,
                                  &p.IconsLibDir, &p.HelpDir, &p.FlashDir})

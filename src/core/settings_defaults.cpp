@@ -2,6 +2,13 @@
 
 namespace zel {
 
+THotkeyEntry DefaultHotkeyEntry(int index) {
+  THotkeyEntry e{};
+  e.KeyCode = 32;
+  e.Index = static_cast<std::uint16_t>(index);
+  return e;
+}
+
 void DefaultTuning(Edition edition, TTuning& t) {
   t.SoundsOff = 0;
   t.DefaultAction = 0;

@@ -10,11 +10,22 @@
 
 #include "toolkit/edition.h"
 #include "events/event_record.h"
-#include "mainwin/hotkey_entries.h"
 
 namespace zel {
 
 #pragma pack(push, 1)
+
+// One hotkey binding as the settings record stores it.
+struct THotkeyEntry {
+  std::uint8_t Enabled;  // cleared when the system refuses the key
+  std::uint8_t KeyCode;  // virtual-key code
+  std::uint8_t Ctrl;
+  std::uint8_t Shift;
+  std::uint8_t Alt;
+  std::uint16_t Index;  // the entry's own position, written by the defaults only
+};
+
+inline constexpr int kHotkeyEntries = 31;  // ids 0..30 are stored
 
 // User settings (vell.tun, beside the program).
 struct TTuning {
@@ -63,6 +74,8 @@ struct TSysTuning {
 
 #pragma pack(pop)
 
+static_assert(sizeof(THotkeyEntry) == 7);
+static_assert(offsetof(THotkeyEntry, Index) == 5);
 static_assert(sizeof(TTuning) == 487);
 static_assert(offsetof(TTuning, SoundsOff) == 5);
 static_assert(offsetof(TTuning, ActionsOff) == 6);
@@ -92,6 +105,9 @@ static_assert(offsetof(TSysTuning, BarWidth) == 60);
 // The bytes each edition stores.
 constexpr std::size_t TuningSize(Edition e) { return e == Edition::Russian ? 487 : 486; }
 constexpr std::size_t SysTuningSize(Edition e) { return e == Edition::Russian ? 64 : 52; }
+
+// Disabled, space, no modifiers, index i.
+THotkeyEntry DefaultHotkeyEntry(int index);
 
 // The defaults. Only the fields with a default are set: ActionsOff and the
 // reserved bytes keep what they held (and so do the fields beyond the

@@ -3,12 +3,13 @@
 #include <mutex>
 
 #include "core/app_core.h"
-#include "resources/texts.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "events/exchange.h"
 #include "events/passes.h"
 #include "events/work_file.h"
+#include "resources/texts.h"
+#include "toolkit/file_error.h"
 #include "toolkit/file_utils.h"
 #include "toolkit/text_utils.h"
 
@@ -22,26 +23,38 @@ std::string LastPart(const std::string& path) {
   return p == std::string::npos ? path : path.substr(p + 1);
 }
 
+// A save that keeps failing is retried quietly at every pass; the user hears
+// of it once, and again only after a save has succeeded in between.
 void SaveIfChanged(AppCore& app) {
-  Guard g(app.TableLock);
-  if (!app.TableChanged) return;
-  app.TableChanged = false;
-  if (SaveWork(app)) app.TableChanged = true;  // try again at the next pass
+  Guard g(app.Store.TableLock);
+  if (!app.Store.TableChanged) return;
+  app.Store.TableChanged = false;
+  const std::string_view failed = SaveWorkQuietly(app.Store, app.Os, app.Paths.WorkFile);
+  if (failed.empty()) {
+    app.SaveFailureShown = false;
+    return;
+  }
+  app.Store.TableChanged = true;  // try again at the next pass
+  if (app.SaveFailureShown) return;
+  app.SaveFailureShown = true;
+  ReportFileError(app.Os, 1, failed);
 }
 
-void ScanMinute(AppCore& app) {
-  if (app.CurrentTime.Hour == 0 && app.CurrentTime.Minute == 0) MidnightPass(app);
-  MinuteScan(app);
+void ScanMinute(AppCore& app, const TEventRec& minute) {
+  const bool twelveHour = app.TwelveHour();
+  if (minute.Hour == 0 && minute.Minute == 0)
+    MidnightPass(app.Store, app.Windows, app.Edition, minute, twelveHour);
+  MinuteScan(app.Store, app.Windows, app.Edition, minute, twelveHour);
 }
 
 // Scans the minutes from the one after the last scan up to now, in order.
 // A day change starts again at 00:00 of today: earlier days are the start-up
-// catch-up's business. A clock set back scans the current minute once.
-void ScanSinceLast(AppCore& app) {
-  const TEventRec now = app.CurrentTime;
-  if (app.LastMinute != 60 && SameMoment(app.LastScan, now)) return;
+// catch-up's business. A clock set back scans the current minute once. The
+// clock shows `now` throughout: the replayed minutes are the scans' own.
+void ScanSinceLast(AppCore& app, const TEventRec& now) {
+  if (app.Scanned && SameMoment(app.LastScan, now)) return;
   TEventRec from = now;
-  if (app.LastMinute != 60 && MomentBefore(app.LastScan, now)) {
+  if (app.Scanned && MomentBefore(app.LastScan, now)) {
     if (SameDate(app.LastScan, now)) {
       from = app.LastScan;
       AddMinute(from);
@@ -51,29 +64,24 @@ void ScanSinceLast(AppCore& app) {
     }
   }
   for (TEventRec t = from;; AddMinute(t)) {
-    app.CurrentTime = t;
-    ScanMinute(app);
+    ScanMinute(app, t);
     if (SameMoment(t, now)) break;
   }
-  app.CurrentTime = now;
   app.LastScan = MakeProbe(now);
-  app.LastMinute = now.Minute;
+  app.Scanned = true;
 }
 
 void RunExchangeRequest(AppCore& app) {
-  if (!app.Os.EditorOpen() || app.Os.EventDialogOpen()) return;  // dropped
+  if (!app.Windows.EditorOpen() || app.Windows.EventDialogOpen()) return;  // dropped
   std::string file;
   bool save, selected;
+  bool failed;
   {
-    Guard g(app.TableLock);
+    Guard g(app.Store.TableLock);
     file = app.ExchangeFile;
     save = app.ExchangeSave;
     selected = app.ExchangeSelected;
-  }
-  bool failed;
-  {
-    Guard g(app.TableLock);
-    failed = RunExchange(app, file, save, selected);
+    failed = RunExchange(app.Store, app.Os, app.Windows, app.Edition, file, save, selected);
   }
   if (failed) {
     const Texts& t = TextsOf(app.Edition);
@@ -81,34 +89,43 @@ void RunExchangeRequest(AppCore& app) {
   }
 }
 
+// Reads the clock into the store's current minute.
+TEventRec ReadClock(AppCore& app) {
+  TEventRec now = app.Store.Today().Now;
+  GetNow(app.Os, now);
+  app.Store.SetNow(now);
+  return now;
+}
+
 }  // namespace
 
 void TickerStart(AppCore& app) {
-  app.LastMinute = 60;
+  app.Scanned = false;
+  app.SaveFailureShown = false;
   app.EditorDeleteRequest = false;
   app.PurgeRequest = false;
   app.RebootRequested = false;
   app.PowerOffRequested = false;
   app.ExchangeRequest = false;
   app.SoundPurgeRequest = false;
-  GetNow(app.Os, app.CurrentTime);
-  LoadWork(app);
+  const TEventRec now = ReadClock(app);
+  LoadWork(app.Store, app.Os, app.Paths.WorkFile);
   {
-    Guard g(app.TableLock);
-    app.TableChanged = false;  // what was just read needs no writing back
+    Guard g(app.Store.TableLock);
+    app.Store.TableChanged = false;  // what was just read needs no writing back
   }
-  StartupPass(app);
+  StartupPass(app.Store, app.Windows, app.Edition, now, app.TwelveHour());
   SaveIfChanged(app);
 }
 
 void TickerPass(AppCore& app) {
-  GetNow(app.Os, app.CurrentTime);
-  app.Os.RepaintClock();
-  ScanSinceLast(app);
-  if (app.EditorDeleteRequest.exchange(false)) app.Os.SendEditorDelete();
-  if (app.PurgeRequest.exchange(false)) PurgeExpired(app);
-  if (app.RebootRequested || app.PowerOffRequested) app.Os.PostShutdownRun();
-  app.Os.PostCountdownTick();
+  const TEventRec now = ReadClock(app);
+  app.Windows.RepaintClock();
+  ScanSinceLast(app, now);
+  if (app.EditorDeleteRequest.exchange(false)) app.Windows.SendEditorDelete();
+  if (app.PurgeRequest.exchange(false)) PurgeExpired(app.Store, app.Windows, app.Edition);
+  if (app.RebootRequested || app.PowerOffRequested) app.Windows.PostShutdownRun();
+  app.Windows.PostCountdownTick();
   if (app.ExchangeRequest.exchange(false)) RunExchangeRequest(app);
   if (app.SoundPurgeRequest.exchange(false)) PurgeSounds(app);
   SaveIfChanged(app);
@@ -128,8 +145,8 @@ void PurgeSounds(AppCore& app) {
         UpperText(app.Edition, LastPart(app.Os.ShortPathName(dir + rec.Name)));
     bool used = false;
     {
-      Guard g(app.TableLock);
-      for (const TEventRec& e : app.Work.Events) {
+      Guard g(app.Store.TableLock);
+      for (const TEventRec& e : app.Store.Work.Events) {
         if (e.Slot == 0 || e.Action != kActionVoice) continue;
         const std::string name = UpperText(app.Edition, e.FileName.Get() + ".wav");
         if (name == longName || name == shortName) {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/app_core.h"
-#include "core/file_error.h"
+#include "toolkit/file_error.h"
 #include "toolkit/whole_file.h"
 
 namespace zel {
@@ -29,11 +29,11 @@ SettingsLoad LoadRecord(AppCore& app, const std::string& path, void* record, std
   if (r == ReadOutcome::Missing) return SettingsLoad::Missing;
   SettingsLoad result = SettingsLoad::Loaded;
   if (r == ReadOutcome::BadSize) {
-    ReportFileError(app, kReadFailed, steps.Read);
+    ReportFileError(app.Os, kReadFailed, steps.Read);
     KeepAside(app.Os, path);
     result = SettingsLoad::Damaged;
   }
-  ReportFileError(app, closeCode, steps.Close);
+  ReportFileError(app.Os, closeCode, steps.Close);
   return result;
 }
 
@@ -41,7 +41,7 @@ bool SaveRecord(AppCore& app, const std::string& path, const void* record, std::
                 const RecordFile& steps) {
   // Each step runs (and reports) even after an earlier one failed.
   const SaveSteps save{steps.Rewrite, steps.Write, steps.Close, false};
-  return SaveWholeFile(app, path, std::string_view(static_cast<const char*>(record), size), save);
+  return SaveWholeFile(app.Os, path, std::string_view(static_cast<const char*>(record), size), save);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/uninstall_batch.h"
 
+#include <mutex>
 #include <vector>
 
 #include "core/app_core.h"
@@ -43,6 +44,11 @@ class Lines {
 
   void Add(const std::string& line) { lines_.push_back(line); }
   void Del(const std::string& path) { Add("del " + Quote(path)); }
+  void DelWithLeftovers(const std::string& path) {
+    Del(path);
+    Del(AsideName(path));
+    Del(TemporaryFilesOf(path));
+  }
   void RemoveTree(const std::string& folder) {
     Add("rmdir /s /q " + Quote(WithoutFinalSeparator(folder)));
   }
@@ -71,11 +77,13 @@ BatchText BuildUninstallBatch(const UninstallChoices& c, const TPaths& p,
                               const std::string& batchFile, int oemPage) {
   Lines b(oemPage);
   if (c.Program) {
-    // The program's own settings files by name: the folder may be shared.
-    b.Del(p.ProgramDir + "vell.tun");
-    if (p.DataDir != p.ProgramDir) b.Del(p.TuningFile);
-    b.Del(p.SysTuningFile);
-    if (p.SysTuningSource != p.SysTuningFile) b.Del(p.SysTuningSource);
+    // The program's own settings files by name (the folder may be shared),
+    // each with what the program may have left beside it: the copy of a
+    // damaged file and the temporary files of an interrupted save.
+    b.DelWithLeftovers(p.ProgramDir + "vell.tun");
+    if (p.DataDir != p.ProgramDir) b.DelWithLeftovers(p.TuningFile);
+    b.DelWithLeftovers(p.SysTuningFile);
+    if (p.SysTuningSource != p.SysTuningFile) b.DelWithLeftovers(p.SysTuningSource);
   }
   // The chosen folders, in this order.
   const std::pair<bool, const std::string*> folders[] = {
@@ -87,6 +95,7 @@ BatchText BuildUninstallBatch(const UninstallChoices& c, const TPaths& p,
     b.Del(p.MusicLibrary);
     b.Del(p.IconLibrary);
     b.Del(p.ProgramDir + "deltree.exe");  // left by older installations
+    b.RemoveEmpty(SubFolder(p.ProgramDir, "flash"));  // made by older installations
     const std::string exe = b.Quote(p.ModulePath);
     b.Add("set /a zeltries=0");
     b.Add(":try");
@@ -113,7 +122,9 @@ UninstallOutcome Uninstall(AppCore& app, const UninstallChoices& choices, Window
   UninstallOutcome out;
   if (!choices.Any()) return out;
   if (choices.Program && !choices.UserData) {
-    SaveWork(app);  // the kept user data must be up to date
+    // The kept user data must be up to date; the ticker may be saving too.
+    std::lock_guard<std::recursive_mutex> g(app.Store.TableLock);
+    SaveWork(app.Store, app.Os, app.Paths.WorkFile);
     out.SavedWork = true;
   }
   out.SwitchAutostartOff = choices.Program;
@@ -142,7 +153,9 @@ UninstallOutcome Uninstall(AppCore& app, const UninstallChoices& choices, Window
       break;
     }
     if (WriteWholeFile(app.Os, *file, *batch.Text)) continue;
-    out.Started = app.Os.StartHiddenBatch(*file) == 0;
+    // Started in the temporary folder: a batch whose working folder is the
+    // program folder could not remove it.
+    out.Started = app.Os.StartHiddenBatch(*file, app.Os.TempFolder()) == 0;
     break;
   }
   if (!out.Started && !badPathShown) app.Os.DefaultBeep();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/paths.h"
-#include "seam/seam.h"
+#include "seam/os_seam.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
 #include "events/calendar.h"
 
-#include "seam/seam.h"
+#include "seam/os_seam.h"
 #include "resources/texts.h"
 
 namespace zel {
@@ -40,7 +40,7 @@ bool IsValidDate(long year, long month, long day) {
   return month >= 1 && month <= 12 && day >= 1 && day <= MonthLength(year, month);
 }
 
-void GetNow(Seam& os, TEventRec& r) {
+void GetNow(OsSeam& os, TEventRec& r) {
   LocalTime t = os.Now();
   r.Year = static_cast<std::uint16_t>(t.Year);
   r.Month = static_cast<std::uint8_t>(t.Month);

@@ -12,7 +12,7 @@
 
 namespace zel {
 
-class Seam;
+class OsSeam;
 
 bool IsLeapYear(long year);
 // Month length; February has 29 days in leap years. A month outside 1..12
@@ -21,7 +21,7 @@ int MonthLength(long year, long month);
 bool IsValidDate(long year, long month, long day);
 
 // Sets the five date-time fields from the local clock; others untouched.
-void GetNow(Seam& os, TEventRec& r);
+void GetNow(OsSeam& os, TEventRec& r);
 // ResetEvent on dst, then the five date-time fields of src.
 void MakeProbe(const TEventRec& src, TEventRec& dst);
 TEventRec MakeProbe(const TEventRec& src);

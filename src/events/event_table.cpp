@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/app_core.h"
 #include "resources/texts.h"
 #include "events/calendar.h"
 #include "events/occurrence.h"
@@ -28,142 +27,144 @@ void ResetEvent(TEventRec& e) {
 namespace {
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-int FirstFreeSlot(const AppCore& app) {
+int FirstFreeSlot(const TEventStore& store) {
   for (int n = 1; n <= kSlotCount; ++n)
-    if (app.Work.Events[n - 1].Slot == 0) return n;
+    if (SlotRec(store, n).Slot == 0) return n;
   return 0;
 }
 }  // namespace
 
-std::string LimitMessageText(const AppCore& app) {
-  return TextsOf(app.Edition).LimitMessage + "(max " + std::to_string(kEventLimit) + ")";
+std::string LimitMessageText(Edition edition) {
+  return TextsOf(edition).LimitMessage + "(max " + std::to_string(kEventLimit) + ")";
 }
 
-bool StoreEditedEvent(AppCore& app, WindowRef owner) {
-  const TEventRec& buf = app.EditBuffer;
-  const Texts& t = TextsOf(app.Edition);
+bool StoreEditedEvent(TEventStore& store, OsSeam& os, Edition edition, WindowRef owner) {
+  const TEventRec& buf = store.EditBuffer;
+  const Texts& t = TextsOf(edition);
   if (buf.Slot != 0 && buf.Slot <= kSlotCount) {
     {
-      Guard g(app.TableLock);
-      SlotRec(app, buf.Slot) = buf;
-      app.TableChanged = true;
+      Guard g(store.TableLock);
+      SlotRec(store, buf.Slot) = buf;
+      store.TableChanged = true;
     }
-    CountDueToday(app);
+    CountDueToday(store, edition);
     return false;
   }
   int n;
   {
-    Guard g(app.TableLock);
-    n = FirstFreeSlot(app);
+    Guard g(store.TableLock);
+    n = FirstFreeSlot(store);
   }
   if (n == 0) {
-    app.Os.ShowMessage(owner, LimitMessageText(app), t.AppCaption, kMbIconError);
+    os.ShowMessage(owner, LimitMessageText(edition), t.AppCaption, kMbIconError);
     return true;
   }
   if (buf.Period == kPeriodOnce) {
     // The Russian edition also asks for the current minute itself.
-    bool outdated = MomentBefore(buf, app.CurrentTime) ||
-                    (app.Edition == Edition::Russian && SameMoment(buf, app.CurrentTime));
-    if (outdated && app.Os.ShowMessage(owner, t.OutdatedQuestion, t.AppCaption,
-                                      kMbIconWarning | kMbYesNo) == kIdNo)
+    const TEventRec now = store.Today().Now;
+    bool outdated = MomentBefore(buf, now) ||
+                    (edition == Edition::Russian && SameMoment(buf, now));
+    if (outdated && os.ShowMessage(owner, t.OutdatedQuestion, t.AppCaption,
+                                   kMbIconWarning | kMbYesNo) == kIdNo)
       return true;
   }
   {
     // The slot found before the question may have been taken meanwhile.
-    Guard g(app.TableLock);
-    if (SlotRec(app, n).Slot != 0) n = FirstFreeSlot(app);
+    Guard g(store.TableLock);
+    if (SlotRec(store, n).Slot != 0) n = FirstFreeSlot(store);
     if (n != 0) {
-      TEventRec& slot = SlotRec(app, n);
+      TEventRec& slot = SlotRec(store, n);
       slot = buf;
       slot.Slot = static_cast<std::uint16_t>(n);
-      app.TableChanged = true;
+      store.TableChanged = true;
     }
   }
   if (n == 0) {
-    app.Os.ShowMessage(owner, LimitMessageText(app), t.AppCaption, kMbIconError);
+    os.ShowMessage(owner, LimitMessageText(edition), t.AppCaption, kMbIconError);
     return true;
   }
-  CountDueToday(app);
+  CountDueToday(store, edition);
   return false;
 }
 
-bool AppendEvent(AppCore& app, const TEventRec& event, WindowRef owner) {
-  Guard g(app.TableLock);
-  int n = FirstFreeSlot(app);
+bool AppendEvent(TEventStore& store, OsSeam& os, Edition edition, const TEventRec& event,
+                 WindowRef owner) {
+  Guard g(store.TableLock);
+  int n = FirstFreeSlot(store);
   if (n == 0) {
-    app.Os.ShowMessage(owner, LimitMessageText(app), TextsOf(app.Edition).AppCaption,
-                      kMbIconError);
+    os.ShowMessage(owner, LimitMessageText(edition), TextsOf(edition).AppCaption, kMbIconError);
     return true;
   }
-  TEventRec& slot = SlotRec(app, n);
+  TEventRec& slot = SlotRec(store, n);
   slot = event;
   slot.Slot = static_cast<std::uint16_t>(n);
-  app.TableChanged = true;
+  store.TableChanged = true;
   return false;
 }
 
-bool FreeSlot(AppCore& app, int slot) {
+bool FreeSlot(TEventStore& store, WindowSide& windows, int slot) {
   if (slot < 1 || slot > kSlotCount) return true;
-  if (app.Os.DialogEditsSlot(slot)) return true;
-  Guard g(app.TableLock);
-  SlotRec(app, slot).Slot = 0;
-  app.TableChanged = true;
+  if (windows.DialogEditsSlot(slot)) return true;
+  Guard g(store.TableLock);
+  SlotRec(store, slot).Slot = 0;
+  store.TableChanged = true;
   return false;
 }
 
-void PurgeExpired(AppCore& app) {
-  Guard g(app.TableLock);
+void PurgeExpired(TEventStore& store, WindowSide& windows, Edition edition) {
+  const TEventRec now = store.Today().Now;
+  Guard g(store.TableLock);
   for (int n = 1; n <= kSlotCount; ++n) {
-    const TEventRec& e = SlotRec(app, n);
-    if (e.Slot != 0 && e.Period == kPeriodOnce && e.DeleteAfterUse &&
-        !MomentBefore(app.CurrentTime, e))
-      FreeSlot(app, n);
+    const TEventRec& e = SlotRec(store, n);
+    if (e.Slot != 0 && e.Period == kPeriodOnce && e.DeleteAfterUse && !MomentBefore(now, e))
+      FreeSlot(store, windows, n);
   }
-  if (app.Os.EditorOpen()) app.Os.PostEditorReload();
-  CountDueToday(app);
+  if (windows.EditorOpen()) windows.PostEditorReload();
+  CountDueToday(store, edition);
 }
 
-void CountDueToday(AppCore& app) {
-  Guard g(app.TableLock);
+void CountDueToday(TEventStore& store, Edition edition) {
+  const TEventRec day = store.Today().Now;
+  Guard g(store.TableLock);
   int count = 0;
-  const bool countHourly = app.Edition == Edition::English;
-  for (const TEventRec& e : app.Work.Events) {
+  const bool countHourly = edition == Edition::English;
+  for (const TEventRec& e : store.Work.Events) {
     if (e.Slot == 0 || e.Disabled) continue;
     if (e.Period == kPeriodHourly && !countHourly) continue;
-    if (IsDueSomeMinuteOf(app.Edition, e, app.CurrentTime)) ++count;
+    if (IsDueSomeMinuteOf(edition, e, day)) ++count;
   }
-  app.EventsToday = count;
+  store.SetEventsToday(count);
 }
 
-void ClearEvents(AppCore& app) {
-  Guard g(app.TableLock);
-  for (TEventRec& e : app.Work.Events) e.Slot = 0;
-  app.TableChanged = true;
+void ClearEvents(TEventStore& store) {
+  Guard g(store.TableLock);
+  for (TEventRec& e : store.Work.Events) e.Slot = 0;
+  store.TableChanged = true;
 }
 
-void ClearHistory(AppCore& app) {
-  Guard g(app.TableLock);
-  for (auto& line : app.Work.ReminderLog) line.Length = 0;
-  app.TableChanged = true;
+void ClearHistory(TEventStore& store) {
+  Guard g(store.TableLock);
+  for (auto& line : store.Work.ReminderLog) line.Length = 0;
+  store.TableChanged = true;
 }
 
-int CountEvents(const AppCore& app) {
+int CountEvents(const TEventStore& store) {
   int n = 0;
-  for (const TEventRec& e : app.Work.Events) n += e.Slot != 0;
+  for (const TEventRec& e : store.Work.Events) n += e.Slot != 0;
   return n;
 }
 
-void AddHistoryLine(AppCore& app, std::string_view text) {
-  Guard g(app.TableLock);
-  app.TableChanged = true;
-  auto& log = app.Work.ReminderLog;
+void AddHistoryLine(TEventStore& store, Edition edition, const TEventRec& stamp,
+                    bool twelveHour, std::string_view text) {
+  Guard g(store.TableLock);
+  store.TableChanged = true;
+  auto& log = store.Work.ReminderLog;
   std::memmove(&log[1], &log[0], sizeof(log[0]) * (kHistoryLines - 1));
-  const TEventRec& now = app.CurrentTime;
-  const Texts& t = TextsOf(app.Edition);
-  std::string line = std::to_string(now.Year) + " / " +
-                     NameOrNumber(t.MonthNames, long(now.Month) - 1) + " / " +
-                     TwoDigits(now.Day) + " - " + HourText(app.Edition, app.TwelveHour(), now.Hour) +
-                     ":" + TwoDigits(now.Minute) + "    ";
+  const Texts& t = TextsOf(edition);
+  std::string line = std::to_string(stamp.Year) + " / " +
+                     NameOrNumber(t.MonthNames, long(stamp.Month) - 1) + " / " +
+                     TwoDigits(stamp.Day) + " - " + HourText(edition, twelveHour, stamp.Hour) +
+                     ":" + TwoDigits(stamp.Minute) + "    ";
   line.append(text);
   log[0].Set(line);
 }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 
-#include "core/app_core.h"
 #include "toolkit/whole_file.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
@@ -128,7 +127,15 @@ bool LineToEvent(std::string_view line, TEventRec& e) {
 
 namespace {
 
-bool Export(AppCore& app, const std::string& file, bool selected, ExchangeReport& rep) {
+// What one exchange works with.
+struct Exchange {
+  TEventStore& store;
+  OsSeam& os;
+  WindowSide& windows;
+  Edition edition;
+};
+
+bool Export(const Exchange& x, const std::string& file, bool selected, ExchangeReport& rep) {
   std::string text;
   auto put = [&](const TEventRec& e) {
     text += EventToLine(e);
@@ -136,23 +143,25 @@ bool Export(AppCore& app, const std::string& file, bool selected, ExchangeReport
     ++rep.Accepted;
   };
   if (!selected) {
-    for (const TEventRec& e : app.Work.Events)
+    for (const TEventRec& e : x.store.Work.Events)
       if (e.Slot != 0) put(e);
-  } else if (auto rows = app.Os.EditorSelectedSlots()) {
+  } else if (auto rows = x.windows.EditorSelectedSlots()) {
     for (int slot : *rows)
-      if (slot >= 1 && slot <= kSlotCount && SlotRec(app, slot).Slot != 0) put(SlotRec(app, slot));
+      if (slot >= 1 && slot <= kSlotCount && SlotRec(x.store, slot).Slot != 0)
+        put(SlotRec(x.store, slot));
   }
   // Written whole, in one step: a failed export leaves an older file intact.
-  if (WriteWholeFile(app.Os, file, text, &rep.NotOpened)) {
+  if (WriteWholeFile(x.os, file, text, &rep.NotOpened)) {
     rep.ReadError = !rep.NotOpened;
     return true;
   }
-  CountDueToday(app);
+  CountDueToday(x.store, x.edition);
   return false;
 }
 
-bool Import(AppCore& app, const std::string& file, bool replace, ExchangeReport& rep) {
-  std::FILE* f = app.Os.OpenStream(file, "rb");
+bool Import(const Exchange& x, const std::string& file, bool replace, ExchangeReport& rep) {
+  TEventStore& store = x.store;
+  std::FILE* f = x.os.OpenStream(file, "rb");
   if (!f) {
     rep.NotOpened = true;
     return true;
@@ -162,8 +171,8 @@ bool Import(AppCore& app, const std::string& file, bool replace, ExchangeReport&
   std::unique_ptr<TEventRec[]> saved;
   if (replace) {
     saved.reset(new TEventRec[kSlotCount]);
-    std::memcpy(saved.get(), app.Work.Events, sizeof app.Work.Events);
-    ClearEvents(app);
+    std::memcpy(saved.get(), store.Work.Events, sizeof store.Work.Events);
+    ClearEvents(store);
   }
   bool failed = false;
   std::string line;
@@ -191,7 +200,7 @@ bool Import(AppCore& app, const std::string& file, bool replace, ExchangeReport&
       failed = true;
       continue;
     }
-    if (AppendEvent(app, e, app.Os.MainWindow())) {
+    if (AppendEvent(store, x.os, x.edition, e, x.os.MainWindow())) {
       rep.TableFull = true;
       failed = true;
       break;
@@ -200,23 +209,25 @@ bool Import(AppCore& app, const std::string& file, bool replace, ExchangeReport&
   }
   std::fclose(f);
   if (replace && (rep.Accepted == 0 || rep.ReadError))
-    std::memcpy(app.Work.Events, saved.get(), sizeof app.Work.Events);
+    std::memcpy(store.Work.Events, saved.get(), sizeof store.Work.Events);
   if (rep.ReadError) return true;
-  if (app.Os.EditorOpen()) app.Os.PostEditorReload();
-  CountDueToday(app);
+  if (x.windows.EditorOpen()) x.windows.PostEditorReload();
+  CountDueToday(store, x.edition);
   return failed;
 }
 
 }  // namespace
 
-bool RunExchange(AppCore& app, const std::string& file, bool exportEvents, bool selectedOrReplace,
+bool RunExchange(TEventStore& store, OsSeam& os, WindowSide& windows, Edition edition,
+                 const std::string& file, bool exportEvents, bool selectedOrReplace,
                  ExchangeReport* report) {
   ExchangeReport local;
   ExchangeReport& rep = report ? *report : local;
   rep = ExchangeReport{};
-  app.Os.SetAttributes(file, kAttrArchive);
-  rep.Failed = exportEvents ? Export(app, file, selectedOrReplace, rep)
-                            : Import(app, file, selectedOrReplace, rep);
+  os.SetAttributes(file, kAttrArchive);
+  const Exchange x{store, os, windows, edition};
+  rep.Failed = exportEvents ? Export(x, file, selectedOrReplace, rep)
+                            : Import(x, file, selectedOrReplace, rep);
   return rep.Failed;
 }
 

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "events/event_record.h"
+#include "events/event_store.h"
+#include "seam/os_seam.h"
+#include "seam/window_side.h"
+#include "toolkit/edition.h"
 
 namespace zel {
-
-struct AppCore;
 
 // The line of an event, without its line end.
 std::string EventToLine(const TEventRec& e);
@@ -32,7 +34,9 @@ struct ExchangeReport {
 // it in place only when at least one event was accepted and no read error
 // stopped it. A file that cannot be opened changes nothing and is never
 // created. True = not everything succeeded.
-bool RunExchange(AppCore& app, const std::string& file, bool exportEvents,
-                 bool selectedOrReplace, ExchangeReport* report = nullptr);
+// Message boxes are owned by the main window.
+bool RunExchange(TEventStore& store, OsSeam& os, WindowSide& windows, Edition edition,
+                 const std::string& file, bool exportEvents, bool selectedOrReplace,
+                 ExchangeReport* report = nullptr);
 
 }  // namespace zel

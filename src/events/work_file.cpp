@@ -1,38 +1,44 @@
 #include "events/work_file.h"
 
-#include <string_view>
-
-#include "core/app_core.h"
-#include "core/file_error.h"
-#include "toolkit/whole_file.h"
 #include "events/event_table.h"
+#include "toolkit/file_error.h"
+#include "toolkit/whole_file.h"
 
 namespace zel {
+namespace {
 
-WorkLoad LoadWork(AppCore& app) {
-  ClearHistory(app);
-  const std::string& path = app.Paths.WorkFile;
-  app.Os.SetAttributes(path, kAttrNormal);
+constexpr SaveSteps kWorkSteps{"[Rewrite Work File]", "[Write Work File]", "[Close Work File]",
+                               false};
+
+std::string_view Bytes(const TEventStore& store) {
+  return std::string_view(reinterpret_cast<const char*>(&store.Work), sizeof(TWorkRecord));
+}
+
+}  // namespace
+
+WorkLoad LoadWork(TEventStore& store, OsSeam& os, const std::string& path) {
+  ClearHistory(store);
+  os.SetAttributes(path, kAttrNormal);
   int closeCode = 0;
-  ReadOutcome r = ReadExactFile(app.Os, path, &app.Work, sizeof(TWorkRecord), closeCode);
+  ReadOutcome r = ReadExactFile(os, path, &store.Work, sizeof(TWorkRecord), closeCode);
   if (r == ReadOutcome::Missing) return WorkLoad::Missing;
   WorkLoad result = WorkLoad::Loaded;
   if (r == ReadOutcome::BadSize) {
-    ReportFileError(app, 5, "[Read Work File]");
-    KeepAside(app.Os, path);
-    ClearEvents(app);
+    ReportFileError(os, 5, "[Read Work File]");
+    KeepAside(os, path);
+    ClearEvents(store);
     result = WorkLoad::Damaged;
   }
-  ReportFileError(app, closeCode, "[Close Work File]");
+  ReportFileError(os, closeCode, "[Close Work File]");
   return result;
 }
 
-bool SaveWork(AppCore& app) {
-  const SaveSteps steps{"[Rewrite Work File]", "[Write Work File]", "[Close Work File]", false};
-  return SaveWholeFile(app, app.Paths.WorkFile,
-                       std::string_view(reinterpret_cast<const char*>(&app.Work),
-                                        sizeof(TWorkRecord)),
-                       steps);
+bool SaveWork(TEventStore& store, OsSeam& os, const std::string& path) {
+  return SaveWholeFile(os, path, Bytes(store), kWorkSteps);
+}
+
+std::string_view SaveWorkQuietly(TEventStore& store, OsSeam& os, const std::string& path) {
+  return SaveWholeFileQuietly(os, path, Bytes(store), kWorkSteps);
 }
 
 }  // namespace zel

@@ -19,7 +19,7 @@ void LoadClockFormat(AppCore& app) {
 
 bool SaveClockFormat(AppCore& app, std::string_view text) {
   const SaveSteps steps{"[ReWrite Fmt File]", "[Write Fmt File]", "[Close Fmt File]", true};
-  return SaveWholeFile(app, app.Paths.ClockFormatFile, text, steps);
+  return SaveWholeFile(app.Os, app.Paths.ClockFormatFile, text, steps);
 }
 
 std::string ClockHourText(const AppCore& app, int hour) {
@@ -38,7 +38,8 @@ std::string FirstChars(const std::string& name, int width) {
 
 std::string FormatClock(const AppCore& app, std::string_view f) {
   const Texts& t = TextsOf(app.Edition);
-  const TEventRec& now = app.CurrentTime;
+  const TToday today = app.Today();
+  const TEventRec& now = today.Now;
   std::string out;
   size_t i = 0;
   while (i < f.size()) {
@@ -77,7 +78,7 @@ std::string FormatClock(const AppCore& app, std::string_view f) {
       case 'w': out += FirstChars(NameOrNumber(t.DayNames, long(Weekday(now)) - 1), w); break;
       case 'a': out += now.Hour <= 12 ? t.AmPmMarks[0] : t.AmPmMarks[1]; break;
       case 'c':
-        if (w == 0) out += std::to_string(app.EventsToday);
+        if (w == 0) out += std::to_string(today.EventsToday);
         break;
       default:
         // Not a code: the "%" disappears and the letter is plain text.

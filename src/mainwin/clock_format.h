@@ -18,7 +18,7 @@ void LoadClockFormat(AppCore& app);
 // True on failure.
 bool SaveClockFormat(AppCore& app, std::string_view text);
 
-// The expansion of a format at CurrentTime with EventsToday.
+// The expansion of a format at the current minute with today's count.
 std::string FormatClock(const AppCore& app, std::string_view format);
 // The hour in 12- or 24-hour form, without padding.
 std::string ClockHourText(const AppCore& app, int hour);

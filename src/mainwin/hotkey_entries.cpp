@@ -4,13 +4,6 @@
 
 namespace zel {
 
-THotkeyEntry DefaultHotkeyEntry(int index) {
-  THotkeyEntry e{};
-  e.KeyCode = 32;
-  e.Index = static_cast<std::uint16_t>(index);
-  return e;
-}
-
 unsigned HotkeyModifiers(const THotkeyEntry& entry) {
   return (entry.Ctrl ? 2u : 0u) | (entry.Shift ? 4u : 0u) | (entry.Alt ? 1u : 0u);
 }

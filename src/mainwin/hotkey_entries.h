@@ -1,30 +1,14 @@
-// The hotkey bindings as the settings record stores them, the commands they
-// run and the names of the 256 virtual-key codes.
+// The hotkeys' commands and the names of the 256 virtual-key codes; the
+// bindings themselves are stored in the settings record (THotkeyEntry).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
+#include "core/settings_records.h"
 #include "toolkit/edition.h"
 
 namespace zel {
 
-#pragma pack(push, 1)
-struct THotkeyEntry {
-  std::uint8_t Enabled;  // cleared when the system refuses the key
-  std::uint8_t KeyCode;  // virtual-key code
-  std::uint8_t Ctrl;
-  std::uint8_t Shift;
-  std::uint8_t Alt;
-  std::uint16_t Index;  // the entry's own position, written by the defaults only
-};
-#pragma pack(pop)
-
-static_assert(sizeof(THotkeyEntry) == 7);
-static_assert(offsetof(THotkeyEntry, Index) == 5);
-
-inline constexpr int kHotkeyEntries = 31;  // ids 0..30 are stored
 inline constexpr int kHotkeyCommands = 10;  // only ids 0..9 are offered and run
 
 // The ids of the ten commands.
@@ -40,9 +24,6 @@ enum : int {
   kHotkeyAddOrg = 8,
   kHotkeySettings = 9,
 };
-
-// Disabled, space, no modifiers, index i.
-THotkeyEntry DefaultHotkeyEntry(int index);
 
 // The system's modifier bits for an entry: MOD_ALT 1, MOD_CONTROL 2,
 // MOD_SHIFT 4.

@@ -16,7 +16,7 @@ struct LoadResult {
 };
 
 template <typename List, typename ToLine>
-bool SaveList(Seam& os, const List& list, const std::string& file, ToLine toLine) {
+bool SaveList(OsSeam& os, const List& list, const std::string& file, ToLine toLine) {
   os.SetAttributes(file, kAttrArchive);  // a read-only file may be replaced; failure ignored
   std::string text;
   for (const auto& rec : list)
@@ -27,7 +27,7 @@ bool SaveList(Seam& os, const List& list, const std::string& file, ToLine toLine
 // strictLines: a line that cannot be read (other than an empty one) makes
 // the load fail, after all the others are read.
 template <typename Rec, typename Parse, typename Add, typename Clear>
-LoadResult LoadList(Seam& os, const std::string& file, int maxIcon, bool clearFirst,
+LoadResult LoadList(OsSeam& os, const std::string& file, int maxIcon, bool clearFirst,
                     bool strictLines, Parse parse, Add add, Clear clear) {
   LoadResult r;
   os.SetAttributes(file, kAttrArchive);
@@ -64,7 +64,7 @@ LoadResult LoadList(Seam& os, const std::string& file, int maxIcon, bool clearFi
   return r;
 }
 
-LoadResult LoadPeople(Seam& os, TBoook& book, const std::string& file, int maxIcon,
+LoadResult LoadPeople(OsSeam& os, TBoook& book, const std::string& file, int maxIcon,
                       bool clearFirst) {
   return LoadList<TPeopleRecord>(
       os, file, maxIcon, clearFirst, false, LineToPeopleRecord,
@@ -72,7 +72,7 @@ LoadResult LoadPeople(Seam& os, TBoook& book, const std::string& file, int maxIc
       [&] { ClearPeople(book); });
 }
 
-LoadResult LoadOrgs(Seam& os, TBoook& book, const std::string& file, int maxIcon,
+LoadResult LoadOrgs(OsSeam& os, TBoook& book, const std::string& file, int maxIcon,
                     bool clearFirst) {
   return LoadList<TOrgRecord>(
       os, file, maxIcon, clearFirst, true, LineToOrgRecord,
@@ -80,7 +80,7 @@ LoadResult LoadOrgs(Seam& os, TBoook& book, const std::string& file, int maxIcon
 }
 
 // The backup of the file about to be saved; a failed copy is ignored.
-void Backup(Seam& os, const std::string& file, const std::string& backup) {
+void Backup(OsSeam& os, const std::string& file, const std::string& backup) {
   std::string bytes;
   if (!ReadFileBytes(os, file, bytes)) return;
   os.SetAttributes(backup, kAttrArchive);
@@ -114,13 +114,13 @@ bool Sync(AppCore& app, bool save, WindowRef owner, const std::string& file,
 
 }  // namespace
 
-bool PeopleFileIO(Seam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
+bool PeopleFileIO(OsSeam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
                   bool clearFirst) {
   if (save) return SaveList(os, book.People, file, PeopleRecordToLine);
   return LoadPeople(os, book, file, maxIcon, clearFirst).Failed;
 }
 
-bool OrgFileIO(Seam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
+bool OrgFileIO(OsSeam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
                bool clearFirst) {
   if (save) return SaveList(os, book.Orgs, file, OrgRecordToLine);
   return LoadOrgs(os, book, file, maxIcon, clearFirst).Failed;

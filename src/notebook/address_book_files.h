@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "seam/seam.h"
+#include "seam/os_seam.h"
 #include "notebook/address_book.h"
 
 namespace zel {
@@ -20,9 +20,9 @@ struct AppCore;
 // records read so far stay). People lines that cannot be read are skipped;
 // organization lines that cannot be read are skipped too, but make the load
 // fail (empty lines excepted).
-bool PeopleFileIO(Seam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
+bool PeopleFileIO(OsSeam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
                   bool clearFirst);
-bool OrgFileIO(Seam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
+bool OrgFileIO(OsSeam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
                bool clearFirst);
 
 // The notebook's own files: when `save`, copies the file to its backup and

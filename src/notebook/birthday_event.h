@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "toolkit/edition.h"
-#include "seam/seam.h"
+#include "seam/os_seam.h"
 #include "events/event_record.h"
 #include "notebook/address_book.h"
 

@@ -5,7 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/edition.h"
 
@@ -55,10 +59,14 @@ struct Texts {
   std::array<std::string, 2> AmPmMarks;
   std::string DefaultClockFormat;
 
-  // Texts of the event engine that belong to one Part but both editions share
-  // the table's role for them.
   std::string JubileeEvePrefix;   // history prefix of an anniversary eve
   std::string NotAllImported;     // the exchange's failure warning
+
+  // The help window and the hotkeys' refusal.
+  std::string HelpCaption;
+  std::string HelpCloseText;
+  std::string HelpOnlineText;
+  std::string HotkeyRefusalText;  // the command's name follows
 };
 
 // Numeric constants that go with the texts.
@@ -68,6 +76,24 @@ inline constexpr std::array<int, 13> kEditorColumnWidths = {150, 120, 100, 50, 5
 
 // The edition's table, built once (thread-safe) from the UTF-8 source texts.
 const Texts& TextsOf(Edition edition);
+
+// One text of the table as its source gives it (UTF-8): the member's name,
+// the index in an array member (0 for a single text), both editions (English
+// nullptr where the English edition has no such entry: it stays empty), and
+// the built text in a table.
+struct TextSource {
+  std::string_view Name;
+  std::size_t Index;
+  std::size_t Count;  // the member's texts: 1, or the array's size
+  const char* Russian;
+  const char* English;
+  std::function<const std::string&(const Texts&)> Of;
+};
+// Every text the source gives, in table order. Array entries past the
+// given ones are empty in both editions and not listed.
+std::vector<TextSource> ListTexts();
+// The number of texts a table holds, listed or not.
+std::size_t TextSlots();
 
 // A name from a fixed table, or the code as a decimal number when it lies
 // outside the table (a code read from a damaged file never indexes past it).

@@ -1,13 +1,13 @@
-// The operating-system half of the seam for the platform being built: POSIX
-// for the native tools and tests, Win32 for the Windows builds. The window
-// half stays abstract; each program or test supplies its own.
+// The operating system's services for the platform being built: POSIX for
+// the native tools and tests, Win32 for the Windows builds. Message boxes
+// stay abstract; each program or test supplies its own.
 #pragma once
 
-#include "seam/seam.h"
+#include "seam/os_seam.h"
 
 namespace zel {
 
-class PlatformSeam : public Seam {
+class PlatformSeam : public OsSeam {
  public:
   LocalTime Now() override;
   std::FILE* OpenStream(const std::string& path, const char* mode) override;
@@ -26,7 +26,11 @@ class PlatformSeam : public Seam {
   bool FolderExists(const std::string& path) override;
   bool FolderWritable(const std::string& path) override;
   int OemCodePage() override;
-  int StartHiddenBatch(const std::string& path) override;
+  int AnsiCodePage() override;
+  std::optional<std::u16string> DecodeCodePage(int page, std::string_view bytes) override;
+  std::optional<std::string> EncodeCodePage(int page, std::u16string_view text) override;
+  int StartHiddenBatch(const std::string& path, const std::string& workingFolder) override;
+  bool RequestSystemExit(unsigned how) override;
   void DefaultBeep() override;
 };
 

@@ -4,7 +4,7 @@
 
 namespace zel {
 
-int StartSearch(Seam& os, const std::string& mask, std::uint32_t attributes, TSearchRec& rec) {
+int StartSearch(OsSeam& os, const std::string& mask, std::uint32_t attributes, TSearchRec& rec) {
   rec.Rest = os.FindFiles(mask, attributes);
   std::reverse(rec.Rest.begin(), rec.Rest.end());  // taken from the back, in found order
   return NextMatch(rec);

@@ -5,50 +5,69 @@
 namespace zel {
 namespace {
 
+// Simple case mapping of the letters the Windows single-byte pages hold:
+// Latin (with Latin Extended-A and the Vietnamese letters), Greek and
+// Cyrillic. Pairs in Latin Extended-A alternate upper, lower.
+bool InPairs(char16_t c, char16_t first, char16_t last) { return c >= first && c <= last; }
+
 char16_t ToUpper16(char16_t c) {
   if (c >= u'a' && c <= u'z') return c - 32;
-  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
   if (c == 0xFF) return 0x178;
+  if (c == 0x131) return u'I';
+  if ((InPairs(c, 0x100, 0x12F) || InPairs(c, 0x132, 0x137) || InPairs(c, 0x14A, 0x177)) &&
+      c % 2 == 1)
+    return c - 1;
+  if ((InPairs(c, 0x139, 0x148) || InPairs(c, 0x179, 0x17E)) && c % 2 == 0) return c - 1;
+  if (c == 0x192) return 0x191;
+  if (c == 0x1A1 || c == 0x1B0) return c - 1;
+  if (c == 0x3AC) return 0x386;
+  if (c >= 0x3AD && c <= 0x3AF) return c - 37;
+  if (c == 0x3CC) return 0x38C;
+  if (c == 0x3CD || c == 0x3CE) return c - 63;
+  if (c == 0x3C2) return 0x3A3;
+  if ((c >= 0x3B1 && c <= 0x3C1) || (c >= 0x3C3 && c <= 0x3CB)) return c - 32;
   if (c >= 0x430 && c <= 0x44F) return c - 32;
   if (c >= 0x450 && c <= 0x45F) return c - 80;
-  switch (c) {
-    case 0x491: return 0x490;
-    case 0x161: return 0x160;
-    case 0x153: return 0x152;
-    case 0x17E: return 0x17D;
-    default: return c;
-  }
+  if (c == 0x491) return 0x490;
+  return c;
 }
 
 char16_t ToLower16(char16_t c) {
   if (c >= u'A' && c <= u'Z') return c + 32;
-  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
   if (c == 0x178) return 0xFF;
+  if (c == 0x130) return u'i';
+  if ((InPairs(c, 0x100, 0x12F) || InPairs(c, 0x132, 0x137) || InPairs(c, 0x14A, 0x177)) &&
+      c % 2 == 0)
+    return c + 1;
+  if ((InPairs(c, 0x139, 0x148) || InPairs(c, 0x179, 0x17E)) && c % 2 == 1) return c + 1;
+  if (c == 0x191) return 0x192;
+  if (c == 0x1A0 || c == 0x1AF) return c + 1;
+  if (c == 0x386) return 0x3AC;
+  if (c >= 0x388 && c <= 0x38A) return c + 37;
+  if (c == 0x38C) return 0x3CC;
+  if (c == 0x38E || c == 0x38F) return c + 63;
+  if ((c >= 0x391 && c <= 0x3A1) || (c >= 0x3A3 && c <= 0x3AB)) return c + 32;
   if (c >= 0x410 && c <= 0x42F) return c + 32;
   if (c >= 0x400 && c <= 0x40F) return c + 80;
-  switch (c) {
-    case 0x490: return 0x491;
-    case 0x160: return 0x161;
-    case 0x152: return 0x153;
-    case 0x17D: return 0x17E;
-    default: return c;
-  }
+  if (c == 0x490) return 0x491;
+  return c;
 }
 
-template <typename Map>
-char MapChar(Edition edition, char ch, Map map) {
-  std::u16string w = ToUtf16(edition, std::string_view(&ch, 1));
-  char16_t m = map(w[0]);
-  if (m == w[0]) return ch;
-  std::string back = FromUtf16(edition, std::u16string_view(&m, 1));
-  return back[0] == '?' ? ch : back[0];
-}
-
+// Maps each character of a code-page text; a character whose mapped form
+// the page lacks stays as it is.
 template <typename Map>
 std::string MapText(Edition edition, std::string_view text, Map map) {
-  std::string out(text);
-  for (char& ch : out) ch = MapChar(edition, ch, map);
-  return out;
+  const int page = TextCodePage(edition);
+  std::u16string wide = PageToUtf16(page, text);
+  for (char16_t& ch : wide) {
+    const char16_t m = map(ch);
+    if (m == ch) continue;
+    const std::u16string one(1, m);
+    if (PageToUtf16(page, Utf16ToPage(page, one)) == one) ch = m;
+  }
+  return Utf16ToPage(page, wide);
 }
 
 }  // namespace
@@ -57,10 +76,13 @@ std::string UpperText(Edition e, std::string_view t) { return MapText(e, t, ToUp
 std::string LowerText(Edition e, std::string_view t) { return MapText(e, t, ToLower16); }
 
 bool SameUpperText(Edition e, std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (MapChar(e, a[i], ToUpper16) != b[i]) return false;
-  return true;
+  return a.size() == b.size() && UpperText(e, a) == b;
+}
+
+std::string UpperUtf8(std::string_view utf8) {
+  std::u16string wide = Utf8ToUtf16(utf8);
+  for (char16_t& ch : wide) ch = ToUpper16(ch);
+  return Utf16ToUtf8(wide);
 }
 
 std::string IntText(long long n) { return std::to_string(n); }

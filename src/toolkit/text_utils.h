@@ -1,5 +1,5 @@
 // Small helpers on texts, numbers and paths. Texts are in the edition's
-// single-byte code page; case follows that page.
+// code page; case follows that page.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ std::string LowerText(Edition edition, std::string_view text);
 // Same length, and every character of a in upper case equals b's character
 // at that place as it stands (b is not converted).
 bool SameUpperText(Edition edition, std::string_view a, std::string_view b);
+// A UTF-8 text (a file name) in upper case.
+std::string UpperUtf8(std::string_view utf8);
 
 std::string IntText(long long n);
 

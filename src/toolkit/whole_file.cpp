@@ -2,21 +2,43 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
+#include <random>
 
-#include "core/app_core.h"
-#include "core/file_error.h"
+#include "toolkit/file_error.h"
 
 namespace zel {
 namespace {
 
 int LastError() { return errno != 0 ? errno : EIO; }
 
+constexpr std::string_view kTemporaryMark = ".zel-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// A name beside `path` that nothing uses yet: eight hexadecimal digits drawn
+// for this save (the generator is shared, so two threads never draw alike).
+std::string FreshTemporaryName(OsSeam& os, const std::string& path) {
+  static std::mutex lock;
+  static std::mt19937 numbers{std::random_device{}()};
+  for (;;) {
+    std::uint32_t n;
+    {
+      std::lock_guard<std::mutex> g(lock);
+      n = static_cast<std::uint32_t>(numbers());
+    }
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(n));
+    std::string name = path + std::string(kTemporaryMark) + digits + std::string(kTemporaryEnd);
+    if (os.FileStamp(name) == -1 && !os.FolderExists(name)) return name;
+  }
+}
+
 // Writes data to a temporary file and puts it in place of path; each step's
 // code goes to `report` in order (rewrite, write, close).
 template <typename Report>
-bool WriteReplacing(Seam& os, const std::string& path, std::string_view data, bool stopEarly,
+bool WriteReplacing(OsSeam& os, const std::string& path, std::string_view data, bool stopEarly,
                     Report&& report) {
-  const std::string temp = path + ".tmp";
+  const std::string temp = FreshTemporaryName(os, path);
   errno = 0;
   std::FILE* f = os.OpenStream(temp, "wb");
   int code = f ? 0 : LastError();
@@ -54,15 +76,43 @@ bool WriteReplacing(Seam& os, const std::string& path, std::string_view data, bo
 
 }  // namespace
 
-bool SaveWholeFile(AppCore& app, const std::string& path, std::string_view data,
-                   const SaveSteps& steps) {
-  app.Os.SetAttributes(path, kAttrNormal);
+namespace {
+
+// Makes the file writable, then writes it; `report` gets each step's name
+// and code and answers whether the step failed.
+template <typename Report>
+bool Save(OsSeam& os, const std::string& path, std::string_view data, const SaveSteps& steps,
+          Report&& report) {
+  os.SetAttributes(path, kAttrNormal);
   const std::string_view names[3] = {steps.Rewrite, steps.Write, steps.Close};
-  return WriteReplacing(app.Os, path, data, steps.StopAtFirstFailure,
-                        [&](int step, int code) { return ReportFileError(app, code, names[step]); });
+  return WriteReplacing(os, path, data, steps.StopAtFirstFailure,
+                        [&](int step, int code) { return report(names[step], code); });
 }
 
-bool WriteWholeFile(Seam& os, const std::string& path, std::string_view data, bool* notCreated) {
+}  // namespace
+
+bool SaveWholeFile(OsSeam& os, const std::string& path, std::string_view data,
+                   const SaveSteps& steps) {
+  return Save(os, path, data, steps, [&](std::string_view step, int code) {
+    return ReportFileError(os, code, step);
+  });
+}
+
+std::string_view SaveWholeFileQuietly(OsSeam& os, const std::string& path, std::string_view data,
+                                      const SaveSteps& steps) {
+  std::string_view failed;
+  Save(os, path, data, steps, [&](std::string_view step, int code) {
+    if (code != 0 && failed.empty()) failed = step;
+    return code != 0;
+  });
+  return failed;
+}
+
+std::string TemporaryFilesOf(const std::string& path) {
+  return path + std::string(kTemporaryMark) + "*" + std::string(kTemporaryEnd);
+}
+
+bool WriteWholeFile(OsSeam& os, const std::string& path, std::string_view data, bool* notCreated) {
   if (notCreated) *notCreated = false;
   return WriteReplacing(os, path, data, true, [&](int step, int code) {
     if (step == 0 && code != 0 && notCreated) *notCreated = true;
@@ -70,7 +120,7 @@ bool WriteWholeFile(Seam& os, const std::string& path, std::string_view data, bo
   });
 }
 
-ReadOutcome ReadExactFile(Seam& os, const std::string& path, void* buffer, std::size_t size,
+ReadOutcome ReadExactFile(OsSeam& os, const std::string& path, void* buffer, std::size_t size,
                           int& closeCode) {
   closeCode = 0;
   std::FILE* f = os.OpenStream(path, "rb");
@@ -84,7 +134,7 @@ ReadOutcome ReadExactFile(Seam& os, const std::string& path, void* buffer, std::
   return ok ? ReadOutcome::Ok : ReadOutcome::BadSize;
 }
 
-bool ReadFileBytes(Seam& os, const std::string& path, std::string& out) {
+bool ReadFileBytes(OsSeam& os, const std::string& path, std::string& out) {
   out.clear();
   std::FILE* f = os.OpenStream(path, "rb");
   if (!f) return false;
@@ -98,7 +148,7 @@ bool ReadFileBytes(Seam& os, const std::string& path, std::string& out) {
 
 std::string AsideName(const std::string& path) { return path + ".bad"; }
 
-bool KeepAside(Seam& os, const std::string& path) {
+bool KeepAside(OsSeam& os, const std::string& path) {
   std::string bytes;
   if (!ReadFileBytes(os, path, bytes)) return true;
   const std::string aside = AsideName(path);

@@ -1,17 +1,16 @@
 // Files read and written whole. A save never leaves a truncated or mixed
-// file: it writes a temporary file beside the target and puts it in place in
-// one step. A file that could not be read is kept aside before anything can
-// overwrite it.
+// file: it writes a temporary file of its own beside the target and puts it
+// in place in one step. A file that could not be read is kept aside before
+// anything can overwrite it.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace zel {
+#include "seam/os_seam.h"
 
-struct AppCore;
-class Seam;
+namespace zel {
 
 // Names of the three reported steps of a save.
 struct SaveSteps {
@@ -25,13 +24,22 @@ struct SaveSteps {
 
 // Clears the read-only attribute, writes `data` and replaces the file.
 // Reports each failed step; true on failure (the old file is then untouched).
-bool SaveWholeFile(AppCore& app, const std::string& path, std::string_view data,
+bool SaveWholeFile(OsSeam& os, const std::string& path, std::string_view data,
                    const SaveSteps& steps);
+// The same without reports: the name of the first step that failed, empty
+// when the save succeeded.
+std::string_view SaveWholeFileQuietly(OsSeam& os, const std::string& path, std::string_view data,
+                                      const SaveSteps& steps);
 
-// The same without reports: true on failure; notCreated (when given) tells
+// Writes without reports: true on failure; notCreated (when given) tells
 // whether the file could not be created at all.
-bool WriteWholeFile(Seam& os, const std::string& path, std::string_view data,
+bool WriteWholeFile(OsSeam& os, const std::string& path, std::string_view data,
                     bool* notCreated = nullptr);
+
+// The temporary files a save of `path` uses lie beside it, each with a name
+// of its own (so that two saves never share one, and no file of the user's
+// is taken for one); this mask matches them all.
+std::string TemporaryFilesOf(const std::string& path);
 
 enum class ReadOutcome {
   Missing,   // could not be opened
@@ -41,15 +49,15 @@ enum class ReadOutcome {
 
 // Reads a file that must hold exactly `size` bytes. closeCode gets the result
 // of closing (0 when fine or not opened).
-ReadOutcome ReadExactFile(Seam& os, const std::string& path, void* buffer, std::size_t size,
+ReadOutcome ReadExactFile(OsSeam& os, const std::string& path, void* buffer, std::size_t size,
                           int& closeCode);
 
 // Reads a whole file; false when it cannot be opened or read.
-bool ReadFileBytes(Seam& os, const std::string& path, std::string& out);
+bool ReadFileBytes(OsSeam& os, const std::string& path, std::string& out);
 
 // Copies a file that could not be read to path + ".bad" (replacing an older
 // copy), so the user's data survives the next save. True on failure.
-bool KeepAside(Seam& os, const std::string& path);
+bool KeepAside(OsSeam& os, const std::string& path);
 
 // The name a damaged file is kept under.
 std::string AsideName(const std::string& path);

@@ -24,7 +24,7 @@ namespace zel {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vellctl COMMAND ARGS [--edition ru|en]\n"
+    "usage: vellctl COMMAND ARGS [--edition ru|en] [--codepage N]\n"
     "  due WORK \"YYYY-MM-DD HH:MM\" [--catch-up] [--eve]\n"
     "  today WORK \"YYYY-MM-DD\"\n"
     "  run WORK \"FROM\" \"TO\" [--twelve-hour] [--save]\n"
@@ -44,6 +44,7 @@ struct Options {
   std::vector<std::string> positional;
   std::set<std::string> flags;
   Edition edition = Edition::Russian;
+  int codePage = 0;  // 0: the edition's usual page
   bool haveEvents = false;
   std::int32_t events = 0;
 };
@@ -56,13 +57,18 @@ Options Parse(const std::vector<std::string>& args) {
                                               "--replace"};
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--edition" || a == "--events") {
+    if (a == "--edition" || a == "--events" || a == "--codepage") {
       if (i + 1 >= args.size()) throw Failure(a + " needs a value");
       const std::string& v = args[++i];
       if (a == "--edition") {
         if (v == "ru") o.edition = Edition::Russian;
         else if (v == "en") o.edition = Edition::English;
         else throw Failure("unknown edition: " + v);
+      } else if (a == "--codepage") {
+        auto n = ParseInt32(v);
+        if (!n || *n <= 0 || v.find_first_of(" $+") != std::string::npos)
+          throw Failure("bad --codepage value: " + v);
+        o.codePage = *n;
       } else {
         auto n = ParseInt32(v);
         if (!n || v.find_first_of(" $+") != std::string::npos) throw Failure("bad --events value: " + v);
@@ -77,6 +83,20 @@ Options Parse(const std::vector<std::string>& args) {
     }
   }
   return o;
+}
+
+// The page the texts of WORK and of the exchange files are in: Windows-1251
+// for the Russian edition; for the English edition the system's page the
+// program was run on, named by --codepage (1252 by default).
+void UseCodePage(const Options& o) {
+  if (o.edition == Edition::Russian) {
+    if (o.codePage != 0 && o.codePage != TextCodePage(Edition::Russian))
+      throw Failure("the Russian edition's texts are in code page 1251");
+    return;
+  }
+  static ConsoleSeam system(Edition::English);
+  if (!UseEnglishCodePage(o.codePage != 0 ? o.codePage : 1252, &system))
+    throw Failure("unknown code page: " + std::to_string(o.codePage));
 }
 
 void Expect(const Options& o, size_t count, std::initializer_list<const char*> allowed) {
@@ -136,19 +156,21 @@ void Print(const std::string& line) {
 
 struct Session {
   explicit Session(const Options& o)
-      : os(o.edition), app(std::make_unique<AppCore>(o.edition, os)) {}
+      : os(o.edition), app(std::make_unique<AppCore>(o.edition, os, windows)) {}
   ConsoleSeam os;
+  ConsoleWindows windows;
   std::unique_ptr<AppCore> app;
+  TEventStore& store() { return app->Store; }
 
   // Reads WORK, which must exist (unless mayBeMissing) and hold a whole record.
   void Load(const std::string& path, bool mayBeMissing = false) {
     app->Paths.WorkFile = path;
     int closeCode = 0;
-    switch (ReadExactFile(os, path, &app->Work, sizeof(TWorkRecord), closeCode)) {
+    switch (ReadExactFile(os, path, &store().Work, sizeof(TWorkRecord), closeCode)) {
       case ReadOutcome::Ok: return;
       case ReadOutcome::Missing:
         if (mayBeMissing && os.FileStamp(path) == -1) {
-          app->Work = TWorkRecord{};
+          store().Work = TWorkRecord{};
           return;
         }
         throw Failure("cannot read " + path);
@@ -158,7 +180,8 @@ struct Session {
     }
   }
   void Save() {
-    if (SaveWork(*app)) throw Failure("cannot write " + app->Paths.WorkFile);
+    if (SaveWork(store(), os, app->Paths.WorkFile))
+      throw Failure("cannot write " + app->Paths.WorkFile);
   }
 };
 
@@ -179,7 +202,7 @@ int CmdDue(const Options& o) {
   s.Load(o.positional[0]);
   const bool catchUp = o.flags.count("--catch-up") > 0, eve = o.flags.count("--eve") > 0;
   for (int n = 1; n <= kSlotCount; ++n)
-    if (IsDue(o.edition, SlotRec(*s.app, n), probe, catchUp, eve)) Print(std::to_string(n));
+    if (IsDue(o.edition, SlotRec(s.store(), n), probe, catchUp, eve)) Print(std::to_string(n));
   return 0;
 }
 
@@ -188,9 +211,9 @@ int CmdToday(const Options& o) {
   Session s(o);
   TEventRec day = ParseMoment(o.positional[1], false);
   s.Load(o.positional[0]);
-  s.app->CurrentTime = day;
-  CountDueToday(*s.app);
-  Print(std::to_string(s.app->EventsToday));
+  s.store().SetNow(day);
+  CountDueToday(s.store(), o.edition);
+  Print(std::to_string(s.store().Today().EventsToday));
   return 0;
 }
 
@@ -200,18 +223,21 @@ int CmdRun(const Options& o) {
   TEventRec from = ParseMoment(o.positional[1], true), to = ParseMoment(o.positional[2], true);
   if (MomentBefore(to, from)) throw Failure("FROM is later than TO");
   s.Load(o.positional[0]);
-  AppCore& app = *s.app;
-  app.Tuning.TwelveHour = BoolByte(o.flags.count("--twelve-hour") > 0);
-  s.os.OnFire = [&](int slot, const TEventRec&, FireForm form) {
-    Print(MomentText(app.CurrentTime) + " " + std::to_string(slot) + " " + FormName(form));
+  TEventStore& store = s.store();
+  const bool twelveHour = o.flags.count("--twelve-hour") > 0;
+  TEventRec now = from;
+  s.windows.OnFire = [&](int slot, const TEventRec&, FireForm form) {
+    Print(MomentText(now) + " " + std::to_string(slot) + " " + FormName(form));
   };
-  app.CurrentTime = from;
-  StartupPass(app);
-  for (TEventRec t = from;; AddMinute(t)) {
-    app.CurrentTime = t;
-    if (t.Hour == 0 && t.Minute == 0) MidnightPass(app);
-    MinuteScan(app);
-    if (SameMoment(t, to)) break;
+  // The clock runs minute by minute from FROM to TO.
+  store.SetNow(now);
+  StartupPass(store, s.windows, o.edition, now, twelveHour);
+  for (;; AddMinute(now)) {
+    store.SetNow(now);
+    if (now.Hour == 0 && now.Minute == 0)
+      MidnightPass(store, s.windows, o.edition, now, twelveHour);
+    MinuteScan(store, s.windows, o.edition, now, twelveHour);
+    if (SameMoment(now, to)) break;
   }
   if (o.flags.count("--save")) s.Save();
   return 0;
@@ -221,7 +247,7 @@ int CmdExport(const Options& o) {
   Expect(o, 1, {});
   Session s(o);
   s.Load(o.positional[0]);
-  for (const TEventRec& e : s.app->Work.Events) {
+  for (const TEventRec& e : s.store().Work.Events) {
     if (e.Slot == 0) continue;
     std::string line = EventToLine(e) + "\r\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -234,7 +260,8 @@ int CmdImport(const Options& o) {
   Session s(o);
   s.Load(o.positional[0], true);
   ExchangeReport rep;
-  RunExchange(*s.app, o.positional[1], false, o.flags.count("--replace") > 0, &rep);
+  RunExchange(s.store(), s.os, s.windows, o.edition, o.positional[1], false,
+              o.flags.count("--replace") > 0, &rep);
   if (rep.NotOpened) throw Failure("cannot open " + o.positional[1]);
   if (rep.ReadError) throw Failure("read error in " + o.positional[1]);
   for (int line : rep.RejectedLines)
@@ -246,8 +273,8 @@ int CmdImport(const Options& o) {
 int CmdClock(const Options& o) {
   Expect(o, 2, {"--twelve-hour"});
   Session s(o);
-  s.app->CurrentTime = ParseMoment(o.positional[1], true);
-  s.app->EventsToday = o.events;
+  s.store().SetNow(ParseMoment(o.positional[1], true));
+  s.store().SetEventsToday(o.events);
   s.app->Tuning.TwelveHour = BoolByte(o.flags.count("--twelve-hour") > 0);
   Print(ToUtf8(o.edition, FormatClock(*s.app, FromUtf8(o.edition, o.positional[0]))));
   return 0;
@@ -257,7 +284,7 @@ int CmdHistory(const Options& o) {
   Expect(o, 1, {});
   Session s(o);
   s.Load(o.positional[0]);
-  for (const auto& line : s.app->Work.ReminderLog)
+  for (const auto& line : s.store().Work.ReminderLog)
     if (line.Size() > 0) Print(ToUtf8(o.edition, line.View()));
   return 0;
 }
@@ -278,7 +305,7 @@ int CmdList(const Options& o) {
   Print(Pad("slot", 6) + Pad("date and time", 18) + Pad("period", 14) + Pad("cycle", 7) +
         Pad("action", 22) + Pad("flags", 7) + "message");
   for (int n = 1; n <= kSlotCount; ++n) {
-    const TEventRec& e = SlotRec(*s.app, n);
+    const TEventRec& e = SlotRec(s.store(), n);
     if (e.Slot == 0) continue;
     std::string action = e.Action <= 9 ? "melody " + std::to_string(e.Action)
                                        : u(NameOrNumber(t.ActionNames, long(e.Action) - 10));
@@ -305,6 +332,7 @@ int CmdList(const Options& o) {
 int RunVellctl(const std::vector<std::string>& args) {
   try {
     Options o = Parse(args);
+    UseCodePage(o);
     if (o.command == "due") return CmdDue(o);
     if (o.command == "today") return CmdToday(o);
     if (o.command == "run") return CmdRun(o);

@@ -1,12 +1,12 @@
-// The window half of the seam for the command-line companion: message boxes
-// go to standard error, firings go to a callback, and there is no event dialog
-// or editor.
+// The companion's seams: message boxes go to standard error, and the window
+// side has no windows; firings go to a callback.
 #pragma once
 
 #include <functional>
 
-#include "toolkit/edition.h"
 #include "seam/platform_seam.h"
+#include "seam/window_side.h"
+#include "toolkit/edition.h"
 
 namespace zel {
 
@@ -14,22 +14,20 @@ class ConsoleSeam : public PlatformSeam {
  public:
   explicit ConsoleSeam(Edition edition) : edition_(edition) {}
 
-  std::function<void(int slot, const TEventRec&, FireForm)> OnFire;
-
   int ShowMessage(WindowRef owner, const std::string& text, const std::string& caption,
-                 unsigned flags) override;
+                  unsigned flags) override;
   WindowRef MainWindow() override { return 0; }
-  bool DialogEditsSlot(int) override { return false; }
-  void RunAction(int slot, const TEventRec& e, FireForm form) override {
-    if (OnFire) OnFire(slot, e, form);
-  }
-  void PostShowReminders() override {}
-  bool EditorOpen() override { return false; }
-  void PostEditorReload() override {}
-  std::optional<std::vector<int>> EditorSelectedSlots() override { return std::nullopt; }
 
  private:
   Edition edition_;
+};
+
+class ConsoleWindows : public TQuietWindowSide {
+ public:
+  std::function<void(int slot, const TEventRec&, FireForm)> OnFire;
+  void RunAction(int slot, const TEventRec& e, FireForm form) override {
+    if (OnFire) OnFire(slot, e, form);
+  }
 };
 
 }  // namespace zel

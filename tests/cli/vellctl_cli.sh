@@ -88,6 +88,11 @@ check "list" 0 "$(printf '%s\n' \
 
 check "clock" 0 "9:05-05/12:Дек/7-Ср[3]" "$VELLCTL" clock "%h0:%m2-%y2/%n2:%N3/%d0-%w2[%c0]" "2005-12-07 09:05" --events 3
 check "options only after the command" 2 "" "$VELLCTL" --edition en clock "%h0" "2005-12-07 13:05"
+check "clock en in the page named" 0 "Время 9" "$VELLCTL" clock "Время %h0" "2005-12-07 09:05" --edition en --codepage 1251
+check "clock en in Windows-1252 by default" 0 "????? 9" "$VELLCTL" clock "Время %h0" "2005-12-07 09:05" --edition en
+check "a page the Russian edition lacks" 2 "" "$VELLCTL" clock "%h0" "2005-12-07 09:05" --codepage 1250
+check "an unknown page" 2 "" "$VELLCTL" clock "%h0" "2005-12-07 09:05" --edition en --codepage 12345
+check "a page that is no number" 2 "" "$VELLCTL" clock "%h0" "2005-12-07 09:05" --edition en --codepage x
 check "clock en twelve-hour (options after)" 0 "1.05 p Wed" "$VELLCTL" clock "%h0.%m2 %a0 %w3" "2005-12-07 13:05" --twelve-hour --edition en
 
 printf 'garbage\r\n' >"$T/bad.txt"

@@ -173,24 +173,6 @@ void WriteWork(const std::wstring& install, const TWorkRecord& work) {
   WriteFileBytes(install + L"userdata\\vell.rwo", &work, sizeof work);
 }
 
-TEventRec MakeEvent(int slot, int period, int year, int month, int day, int hour, int minute,
-                    int action, const char* message) {
-  TEventRec e;
-  ResetEvent(e);
-  std::memset(e.Reserved136, 0, sizeof e.Reserved136);
-  e.Slot = static_cast<std::uint16_t>(slot);
-  e.Period = static_cast<std::uint8_t>(period);
-  e.Year = static_cast<std::uint16_t>(year);
-  e.Month = static_cast<std::uint8_t>(month);
-  e.Day = static_cast<std::uint8_t>(day);
-  e.Hour = static_cast<std::uint8_t>(hour);
-  e.Minute = static_cast<std::uint8_t>(minute);
-  e.Action = static_cast<std::uint8_t>(action);
-  e.Message.Set(Utf8ToCp1251(message));
-  e.ShowMessage = kTrue;
-  return e;
-}
-
 std::wstring WindowText(HWND window) {
   wchar_t text[1024] = {};
   SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 5000,

@@ -9,6 +9,7 @@
 #include "core/settings_records.h"
 #include "events/event_record.h"
 #include "toolkit/win32/control_helpers.h"
+#include "support/make_event.h"
 
 namespace zel::test {
 
@@ -61,9 +62,6 @@ void WriteFileBytes(const std::wstring& path, const void* data, size_t size);
 std::string ReadFileBytes(const std::wstring& path);
 TWorkRecord ReadWork(const std::wstring& install);
 void WriteWork(const std::wstring& install, const TWorkRecord& work);
-// A one-time (or other) event at a day and time.
-TEventRec MakeEvent(int slot, int period, int year, int month, int day, int hour, int minute,
-                    int action, const char* message);
 
 // Texts of another process's controls.
 std::wstring WindowText(HWND window);

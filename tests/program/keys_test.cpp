@@ -9,6 +9,7 @@
 
 #include "core/win32/app_messages.h"
 #include "driver.h"
+#include "support/wine_paths.h"
 #include "setup/help_topics.h"
 #include "toolkit/codepage.h"
 
@@ -22,17 +23,20 @@ class CtrlHeld {
   ~CtrlHeld() { PressKey(VK_CONTROL, false); }
 };
 
+constexpr wchar_t kExe[] = L"Vell32x.exe";
+
 class KeysTest : public testing::Test {
  protected:
   void SetUp() override {
     DeleteFileW(SysTuningPath().c_str());
     SetClock("2026-01-05 10:59:30");
     install = FreshInstall(Ed::Ru);
-    // A countdown that ran out must never reach the system.
-    SetEnvironmentVariableW(L"ZEL_SYSTEM_EXIT_LOG", (install + L"exit.log").c_str());
+    // The test build of the program: a countdown that ran out writes its
+    // request to exit.log beside it and never reaches the system.
+    ASSERT_TRUE(CopyFileW(W(WindowsPath(ZEL_EXIT_LOG_RU).c_str()).c_str(),
+                          (install + kExe).c_str(), FALSE));
   }
   void TearDown() override {
-    SetEnvironmentVariableW(L"ZEL_SYSTEM_EXIT_LOG", nullptr);
     DeleteFileW(SysTuningPath().c_str());
   }
 
@@ -40,10 +44,10 @@ class KeysTest : public testing::Test {
   // reminder window; answers the window and its list.
   HWND StartWithReminder(Program*& program, HWND& list) {
     TWorkRecord work{};
-    work.Events[0] = MakeEvent(1, kPeriodOnce, 2026, 1, 5, 10, 30, kActionNone, "Позвонить маме");
+    work.Events[0] = MakeEvent(2026, 1, 5, 10, 30, kPeriodOnce, kActionNone, "Позвонить маме", 1);
     WriteWork(install, work);
     SetClock("2026-01-05 11:00:30");
-    program = new Program(install);
+    program = new Program(install, L"", kExe);
     HWND reminder = program->WaitWindow(L"MyMesWin:");
     list = reminder ? WaitChild(reminder, L"ListBox") : nullptr;
     return reminder;
@@ -156,7 +160,7 @@ TEST_F(KeysTest, HelpMovesWithTabAndClosesWithEnterOrEsc) {
 }
 
 TEST_F(KeysTest, TheCountdownIsCancelledBySpaceOnItsButtonOrAltF4) {
-  Program program(install);
+  Program program(install, L"", kExe);
   HWND bar = program.WaitWindow(L"MyMain:");
   ASSERT_TRUE(bar);
   for (bool altF4 : {false, true}) {

@@ -11,6 +11,7 @@
 #include "setup/help_topics.h"
 #include "support/message_box_answer.h"
 #include "toolkit/codepage.h"
+#include "support/wine_paths.h"
 
 namespace zel::test {
 namespace {
@@ -74,10 +75,10 @@ TEST_F(ProgramTest, SetupInAnyCaseWritesTheQuotedRunValueAndEnds) {
 TEST_F(ProgramTest, MissedEventIsCaughtUpShownAndAcceptedWithHelpAtItsTopic) {
   const std::wstring ru = FreshInstall(Ed::Ru);
   TWorkRecord work{};
-  work.Events[0] = MakeEvent(1, kPeriodOnce, 2026, 1, 5, 10, 30, kActionNone, "Позвонить маме");
+  work.Events[0] = MakeEvent(2026, 1, 5, 10, 30, kPeriodOnce, kActionNone, "Позвонить маме", 1);
   // Real time only: never caught up, so it stays until the reminders are
   // accepted, which purges passed one-time events.
-  work.Events[1] = MakeEvent(2, kPeriodOnce, 2026, 1, 5, 10, 40, kActionNone, "Только сейчас");
+  work.Events[1] = MakeEvent(2026, 1, 5, 10, 40, kPeriodOnce, kActionNone, "Только сейчас", 2);
   work.Events[1].RealTime = kTrue;
   WriteWork(ru, work);
   SetClock("2026-01-05 11:00:30");
@@ -129,8 +130,8 @@ TEST_F(ProgramTest, MissedEventIsCaughtUpShownAndAcceptedWithHelpAtItsTopic) {
 TEST_F(ProgramTest, EventDueAtTheCurrentMinuteFiresInTheScanAndSkippedMinutesAreScanned) {
   const std::wstring ru = FreshInstall(Ed::Ru);
   TWorkRecord work{};
-  work.Events[0] = MakeEvent(1, kPeriodDaily, 2026, 1, 1, 11, 0, kActionNone, "Обед");
-  work.Events[1] = MakeEvent(2, kPeriodDaily, 2026, 1, 1, 11, 2, kActionNone, "Чай");
+  work.Events[0] = MakeEvent(2026, 1, 1, 11, 0, kPeriodDaily, kActionNone, "Обед", 1);
+  work.Events[1] = MakeEvent(2026, 1, 1, 11, 2, kPeriodDaily, kActionNone, "Чай", 2);
   WriteWork(ru, work);
   Program program(ru);
   ASSERT_TRUE(program.WaitWindow(L"MyMain:"));
@@ -178,16 +179,18 @@ TEST_F(ProgramTest, ExitQuestionNoKeepsTheProgramYesSavesEverything) {
 
 TEST_F(ProgramTest, RebootCountdownCancelledAtOneSetsNothingAndRunOutReboots) {
   const std::wstring ru = FreshInstall(Ed::Ru);
+  // The test build of the program writes its request to end the session to
+  // exit.log beside it instead of asking the system.
   const std::wstring log = ru + L"exit.log";
-  SetEnvironmentVariableW(L"ZEL_SYSTEM_EXIT_LOG", log.c_str());
+  ASSERT_TRUE(CopyFileW(W(WindowsPath(ZEL_EXIT_LOG_RU).c_str()).c_str(),
+                        (ru + L"Vell32x.exe").c_str(), FALSE));
   TWorkRecord work{};
-  work.Events[0] = MakeEvent(1, kPeriodDaily, 2026, 1, 1, 11, 0, kActionReboot, "");
+  work.Events[0] = MakeEvent(2026, 1, 1, 11, 0, kPeriodDaily, kActionReboot, "", 1);
   work.Events[0].ShowMessage = 0;
-  work.Events[1] = MakeEvent(2, kPeriodDaily, 2026, 1, 1, 11, 1, kActionReboot, "");
+  work.Events[1] = MakeEvent(2026, 1, 1, 11, 1, kPeriodDaily, kActionReboot, "", 2);
   work.Events[1].ShowMessage = 0;
   WriteWork(ru, work);
-  Program program(ru);
-  SetEnvironmentVariableW(L"ZEL_SYSTEM_EXIT_LOG", nullptr);
+  Program program(ru, L"", L"Vell32x.exe");
   ASSERT_TRUE(program.WaitWindow(L"MyMain:"));
 
   SetClock("2026-01-05 11:00:00");
@@ -338,7 +341,7 @@ TEST_F(ProgramTest, HotkeysFromTheSettingsRunTheirCommandOrAreRefusedAndSwitched
 TEST_F(ProgramTest, EnglishEditionShowsItsReminderAndEnds) {
   const std::wstring en = FreshInstall(Ed::En);
   TWorkRecord work{};
-  work.Events[0] = MakeEvent(1, kPeriodOnce, 2026, 1, 5, 10, 30, kActionNone, "Call home");
+  work.Events[0] = MakeEvent(2026, 1, 5, 10, 30, kPeriodOnce, kActionNone, "Call home", 1);
   WriteWork(en, work);
   SetClock("2026-01-05 11:00:30");
   Program program(en);
@@ -373,9 +376,9 @@ TEST_F(ProgramTest, ABoxAnActionAsksForNeverStopsTheScans) {
   const std::wstring ru = FreshInstall(Ed::Ru);
   TWorkRecord work{};
   // No CD player under Wine: its failure is reported while the box waits.
-  work.Events[0] = MakeEvent(1, kPeriodDaily, 2026, 1, 1, 11, 0, kActionAudioCd, "");
+  work.Events[0] = MakeEvent(2026, 1, 1, 11, 0, kPeriodDaily, kActionAudioCd, "", 1);
   work.Events[0].ShowMessage = 0;
-  work.Events[1] = MakeEvent(2, kPeriodDaily, 2026, 1, 1, 11, 1, kActionNone, "Next minute");
+  work.Events[1] = MakeEvent(2026, 1, 1, 11, 1, kPeriodDaily, kActionNone, "Next minute", 2);
   WriteWork(ru, work);
   Program program(ru);
   ASSERT_TRUE(program.WaitWindow(L"MyMain:"));

@@ -13,6 +13,15 @@ export ZEL_WINEPREFIX="${ZEL_PROGRAM_PREFIX:-$(cd "$(dirname "$1")" && pwd)/wine
 # is faked, and ends with the tests.
 "$ROOT/scripts/wine-prefix" >/dev/null 2>&1
 source "$ROOT/scripts/wine-env.sh"
+# The system locale the programs see (ZEL_WINE_LOCALE, say ru_RU.UTF-8),
+# compiled beside the test program when the system has not got it.
+if [ -n "${ZEL_WINE_LOCALE:-}" ]; then
+  export LOCPATH="$(cd "$(dirname "$1")" && pwd)/locale"
+  mkdir -p "$LOCPATH"
+  [ -d "$LOCPATH/$ZEL_WINE_LOCALE" ] ||
+    localedef -i "${ZEL_WINE_LOCALE%%.*}" -f "${ZEL_WINE_LOCALE#*.}" "$LOCPATH/$ZEL_WINE_LOCALE"
+  export LC_ALL="$ZEL_WINE_LOCALE" LANG="$ZEL_WINE_LOCALE"
+fi
 # The install folders of earlier runs.
 rm -rf "$WINEPREFIX"/drive_c/users/*/Temp/"zel program "* 2>/dev/null || true
 

@@ -58,10 +58,10 @@ void Shoot(Ed edition) {
   const std::wstring suffix = ru ? L"-ru" : L"-en";
   const std::wstring dir = FreshInstall(edition);
   TWorkRecord work{};
-  work.Events[0] = MakeEvent(1, kPeriodDaily, 2026, 1, 1, 11, 0, kActionNone,
-                             ru ? "Совещание в 11:00, комната 204" : "Meeting at 11:00, room 204");
-  work.Events[1] = MakeEvent(2, kPeriodOnce, 2026, 1, 5, 9, 15, kActionNone,
-                             ru ? "Позвонить в банк" : "Call the bank");
+  work.Events[0] = MakeEvent(2026, 1, 1, 11, 0, kPeriodDaily, kActionNone,
+                             ru ? "Совещание в 11:00, комната 204" : "Meeting at 11:00, room 204", 1);
+  work.Events[1] = MakeEvent(2026, 1, 5, 9, 15, kPeriodOnce, kActionNone,
+                             ru ? "Позвонить в банк" : "Call the bank", 2);
   WriteWork(dir, work);
   DeleteFileW(SysTuningPath().c_str());
   SetClock("2026-01-05 10:59:40");

@@ -1,5 +1,6 @@
 #include "support/test_seam.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,17 @@
 #include <sstream>
 
 namespace zel::test {
+
+std::FILE* TestSeam::OpenStream(const std::string& path, const char* mode) {
+  if (OnOpen) OnOpen(path, mode);
+  if (NoNewFiles && mode[0] != 'r') return nullptr;
+  return PlatformSeam::OpenStream(path, mode);
+}
+
+int TestSeam::CommitFile(const std::string& temp, const std::string& target) {
+  if (Unwritable.count(target)) return 13;  // access denied
+  return PlatformSeam::CommitFile(temp, target);
+}
 
 int TestSeam::ShowMessage(WindowRef, const std::string& text, const std::string& caption,
                          unsigned flags) {
@@ -37,31 +49,36 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+namespace {
+// Paths are UTF-8, whatever the system's page.
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+}  // namespace
+
 std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathOf(path), std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
 void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+bool Exists(const std::string& path) { return std::filesystem::exists(PathOf(path)); }
 
-TEventRec MakeEvent(int year, int month, int day, int hour, int minute, int period) {
-  TEventRec e{};
-  ResetEvent(e);
-  e.Year = static_cast<std::uint16_t>(year);
-  e.Month = static_cast<std::uint8_t>(month);
-  e.Day = static_cast<std::uint8_t>(day);
-  e.Hour = static_cast<std::uint8_t>(hour);
-  e.Minute = static_cast<std::uint8_t>(minute);
-  e.Period = static_cast<std::uint8_t>(period);
-  e.Slot = 1;
-  return e;
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(PathOf(folder), ec)) {
+    const std::u8string name = e.path().filename().u8string();
+    names.emplace_back(name.begin(), name.end());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace zel::test

@@ -1,12 +1,18 @@
-// A seam for the tests: real files (in a temporary folder), a clock the test
-// sets, and a window side that records what the core asked of it.
+// Seams for the tests: real files (in a temporary folder), a clock the test
+// sets, message boxes recorded and answered, files the system refuses to
+// replace, and a window side that records what the engine asked of it.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "seam/platform_seam.h"
 #include "events/event_record.h"
+#include "events/event_store.h"
+#include "seam/platform_seam.h"
+#include "seam/window_side.h"
+#include "support/make_event.h"
 
 namespace zel::test {
 
@@ -18,28 +24,40 @@ struct ShownBox {
 struct Firing {
   int Slot;
   FireForm Form;
+  TEventRec ClockShown;  // the current minute of the watched store meanwhile
 };
 
-class TestSeam : public PlatformSeam {
+// Both seams in one object, so that a test reads everything in one place.
+class TestSeam : public PlatformSeam, public TQuietWindowSide {
  public:
+  // --- the operating system ---
   LocalTime Clock{2005, 3, 7, 9, 5, 0};
   std::vector<ShownBox> Boxes;
   std::vector<int> Answers;  // answers to the next boxes; kIdOk/kIdYes when empty
-  int DialogSlot = 0;        // slot the event dialog edits (0: closed or new)
+  std::set<std::string> Unwritable;  // files whose replacement the system refuses
+  bool NoNewFiles = false;           // the system refuses to create any file
+  // Told of every file opened, before it is.
+  std::function<void(const std::string& path, const char* mode)> OnOpen;
+
+  LocalTime Now() override { return Clock; }
+  std::FILE* OpenStream(const std::string& path, const char* mode) override;
+  int CommitFile(const std::string& temp, const std::string& target) override;
+  int ShowMessage(WindowRef, const std::string& text, const std::string& caption,
+                  unsigned flags) override;
+  WindowRef MainWindow() override { return 1; }
+
+  // --- the window side ---
+  int DialogSlot = 0;  // slot the event dialog edits (0: closed or new)
+  bool DialogOpen = false;
   bool Editor = false;
   std::vector<int> Selection;
   std::vector<Firing> Fired;
+  const TEventStore* Watched = nullptr;  // whose current minute a firing notes
   int ShowPosts = 0, ReloadPosts = 0;
   int Repaints = 0, EditorDeletes = 0, ShutdownPosts = 0, CountdownTicks = 0;
-  bool DialogOpen = false;
 
-  LocalTime Now() override { return Clock; }
-  int ShowMessage(WindowRef, const std::string& text, const std::string& caption,
-                 unsigned flags) override;
-  WindowRef MainWindow() override { return 1; }
-  bool DialogEditsSlot(int slot) override { return DialogSlot != 0 && DialogSlot == slot; }
   void RunAction(int slot, const TEventRec&, FireForm form) override {
-    Fired.push_back({slot, form});
+    Fired.push_back({slot, form, Watched ? Watched->Today().Now : TEventRec{}});
   }
   void PostShowReminders() override { ++ShowPosts; }
   bool EditorOpen() override { return Editor; }
@@ -48,9 +66,10 @@ class TestSeam : public PlatformSeam {
     if (!Editor) return std::nullopt;
     return Selection;
   }
-  bool EventDialogOpen() override { return DialogOpen; }
-  void RepaintClock() override { ++Repaints; }
   void SendEditorDelete() override { ++EditorDeletes; }
+  bool EventDialogOpen() override { return DialogOpen; }
+  bool DialogEditsSlot(int slot) override { return DialogSlot != 0 && DialogSlot == slot; }
+  void RepaintClock() override { ++Repaints; }
   void PostShutdownRun() override { ++ShutdownPosts; }
   void PostCountdownTick() override { ++CountdownTicks; }
 };
@@ -73,9 +92,7 @@ class TempDir {
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
-
-// An event in use at the given moment (valid fields, other fields at their
-// defaults).
-TEventRec MakeEvent(int year, int month, int day, int hour, int minute, int period = 0);
+// The names of a folder's entries, sorted.
+std::vector<std::string> Entries(const std::string& folder);
 
 }  // namespace zel::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/host_window.h"
+#include "core/win32/win_seam.h"
 #include "support/wine_paths.h"
 #include "toolkit/win32/control_helpers.h"
 #include "toolkit/win32/win_text.h"
@@ -65,7 +66,7 @@ TEST_F(ComboFilesTest, SaveWritesTheItemsPaddedOrNot) {
   for (const auto& c : cases) {
     const std::string path = folder + "save" + std::to_string(n++) + ".txt";
     Fill(c.items);
-    EXPECT_FALSE(SaveComboItems(combo, path, c.count, c.pad, true, Edition::English));
+    EXPECT_FALSE(SaveComboItems(ProgramSeam(), combo, path, c.count, c.pad, true, Edition::English));
     EXPECT_EQ(Bytes(path), c.bytes) << n;
   }
 }
@@ -74,17 +75,17 @@ TEST_F(ComboFilesTest, SaveLeavesFilesAloneWhenAskedOrWhenThereIsNothing) {
   const std::string kept = folder + "kept.txt";
   Write(kept, "old");
   Fill({L"new"});
-  EXPECT_FALSE(SaveComboItems(combo, kept, 0, false, false, Edition::English));
+  EXPECT_FALSE(SaveComboItems(ProgramSeam(), combo, kept, 0, false, false, Edition::English));
   EXPECT_EQ(Bytes(kept), "old");
   SetFileAttributesW(WideFromUtf8(kept).c_str(), FILE_ATTRIBUTE_READONLY);
-  EXPECT_FALSE(SaveComboItems(combo, kept, 0, false, true, Edition::English));
+  EXPECT_FALSE(SaveComboItems(ProgramSeam(), combo, kept, 0, false, true, Edition::English));
   EXPECT_EQ(Bytes(kept), "new");  // read-only was cleared first
 
   Fill({});
   const std::string none = folder + "none.txt";
-  EXPECT_FALSE(SaveComboItems(combo, none, 0, false, true, Edition::English));
+  EXPECT_FALSE(SaveComboItems(ProgramSeam(), combo, none, 0, false, true, Edition::English));
   EXPECT_FALSE(Exists(none));
-  EXPECT_TRUE(SaveComboItems(combo, folder + "no\\such\\folder.txt", 2, true, true,
+  EXPECT_TRUE(SaveComboItems(ProgramSeam(), combo, folder + "no\\such\\folder.txt", 2, true, true,
                              Edition::English));
 }
 
@@ -104,20 +105,20 @@ TEST_F(ComboFilesTest, LoadReadsLinesWithOrWithoutAFixedCount) {
   };
   for (const auto& c : cases) {
     Fill({L"stale"});
-    EXPECT_FALSE(LoadComboItems(combo, path, c.count, c.fixed, Edition::English));
+    EXPECT_FALSE(LoadComboItems(ProgramSeam(), combo, path, c.count, c.fixed, Edition::English));
     EXPECT_EQ(Items(), c.want) << c.count << c.fixed;
   }
   Fill({L"stale"});
-  EXPECT_TRUE(LoadComboItems(combo, folder + "missing.txt", 3, true, Edition::English));
+  EXPECT_TRUE(LoadComboItems(ProgramSeam(), combo, folder + "missing.txt", 3, true, Edition::English));
   EXPECT_EQ(ComboCount(combo), 0);
 }
 
 TEST_F(ComboFilesTest, TextsTravelInTheEditionsCodePage) {
   const std::string path = folder + "cyrillic.txt";
   Fill({L"Привет", L"мир"});
-  EXPECT_FALSE(SaveComboItems(combo, path, 0, false, true, Edition::Russian));
+  EXPECT_FALSE(SaveComboItems(ProgramSeam(), combo, path, 0, false, true, Edition::Russian));
   EXPECT_EQ(Bytes(path), "\xCF\xF0\xE8\xE2\xE5\xF2\r\n\xEC\xE8\xF0");
-  EXPECT_FALSE(LoadComboItems(combo, path, 0, false, Edition::Russian));
+  EXPECT_FALSE(LoadComboItems(ProgramSeam(), combo, path, 0, false, Edition::Russian));
   EXPECT_EQ(Items(), (std::vector<std::wstring>{L"Привет", L"мир"}));
 }
 
@@ -129,13 +130,13 @@ TEST_F(ComboFilesTest, ListFolderFilesShowsUpperCaseBareNamesOfPlainFiles) {
   CreateDirectoryW(WideFromUtf8(folder + "folder.wav").c_str(), nullptr);
   ListAdd(list, L"stale");
 
-  ListFolderFiles(list, folder, "*.wav", false);
+  ListFolderFiles(ProgramSeam(), list, folder, "*.wav", false);
   std::vector<std::wstring> names;
   for (int i = 0; i < ListCount(list); ++i) names.push_back(ListItemText(list, i));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::wstring>{L"ALPHA", L"BETA.LONG"}));
 
-  ListFolderFiles(list, folder, "*.wav", true);
+  ListFolderFiles(ProgramSeam(), list, folder, "*.wav", true);
   ASSERT_EQ(ListCount(list), 2);
   for (int i = 0; i < 2; ++i) {
     const std::wstring name = ListItemText(list, i);

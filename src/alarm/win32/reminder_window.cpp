@@ -82,8 +82,8 @@ class MyMesWin : public TSingleWindow {
       SendMessageW(ListBox, WM_SETFONT, reinterpret_cast<WPARAM>(app_.ListFont.Get()), TRUE);
     }
     {
-      std::lock_guard<std::recursive_mutex> g(app_.Core.TableLock);
-      for (const auto& line : app_.Core.Work.ReminderLog)
+      std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
+      for (const auto& line : app_.Core.Store.Work.ReminderLog)
         if (line.Size() > 0) ListAdd(ListBox, Wide(line.Get()));
     }
     SendMessageW(ListBox, LB_SETHORIZONTALEXTENT, 2400, 0);
@@ -115,7 +115,7 @@ class MyMesWin : public TSingleWindow {
   }
 
   void AcceptReminders() {
-    ClearHistory(app_.Core);
+    ClearHistory(app_.Core.Store);
     app_.Core.PurgeRequest = true;
     CloseReminder();
   }

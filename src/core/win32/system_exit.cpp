@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <string>
-
 #include "core/win32/win_app.h"
 
 namespace zel {
@@ -44,29 +41,10 @@ void EnableShutdownPrivilege(bool isNT) {
   CloseHandle(token);
 }
 
-namespace {
-
-// The test harness watches the request instead of ending its own session:
-// with ZEL_SYSTEM_EXIT_LOG naming a file, the flags are written there and
-// the system is not asked.
-bool LogInsteadOfExit(UINT flags) {
-  wchar_t path[MAX_PATH];
-  const DWORD n = GetEnvironmentVariableW(L"ZEL_SYSTEM_EXIT_LOG", path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return false;
-  if (FILE* f = _wfopen(path, L"wb")) {
-    std::fprintf(f, "%u\n", flags);
-    std::fclose(f);
-  }
-  return true;
-}
-
-}  // namespace
-
 void ExitSystem(bool isShutdown, bool powerOff) {
-  UINT flags = isShutdown ? EWX_SHUTDOWN : EWX_REBOOT;
-  if (isShutdown && powerOff) flags |= EWX_POWEROFF;
-  if (LogInsteadOfExit(flags)) return;
-  if (!ExitWindowsEx(flags, 0)) MessageBeep(0);
+  unsigned how = isShutdown ? kExitShutdown : kExitReboot;
+  if (isShutdown && powerOff) how |= kExitPowerOff;
+  if (!App().Seam.RequestSystemExit(how)) MessageBeep(0);
 }
 
 }  // namespace zel

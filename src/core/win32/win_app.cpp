@@ -8,6 +8,7 @@
 #include "core/win32/ticker_thread.h"
 #include "events/work_file.h"
 #include "toolkit/win32/key_offering.h"
+#include "toolkit/codepage.h"
 #include "toolkit/win32/win_text.h"
 
 namespace zel {
@@ -115,6 +116,8 @@ void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument) {
   app.Instance = GetModuleHandleW(nullptr);
   app.Desktop = GetDesktopWindow();
   app.IsNT = CheckIsNT();
+  // The English edition keeps its texts in the system's ANSI code page.
+  if (kEnglish) UseEnglishCodePage(app.Seam.AnsiCodePage(), &app.Seam);
 
   CreateGdiObjects(app);
   CreateDataFolders(app.Seam, core.Paths, kProgramEdition, setupArgument);
@@ -147,8 +150,8 @@ void ShutDownApp(TApp& app) {
   if (app.ShutDownDone.exchange(true)) return;
   AppCore& core = app.Core;
   {
-    std::lock_guard<std::recursive_mutex> g(core.TableLock);
-    SaveWork(core);
+    std::lock_guard<std::recursive_mutex> g(core.Store.TableLock);
+    SaveWork(core.Store, core.Os, core.Paths.WorkFile);
   }
   SaveSysTuning(core);
   SaveTuning(core);

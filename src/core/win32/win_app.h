@@ -47,8 +47,9 @@ struct TAppHooks {
 };
 
 struct TApp {
-  TWinSeam Seam;
-  AppCore Core{kProgramEdition, Seam};
+  TWinSeam& Seam = ProgramSeam();
+  TWinWindows Windows;
+  AppCore Core{kProgramEdition, Seam, Windows};
   TAppHooks Hooks;
 
   HINSTANCE Instance = nullptr;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "core/win32/win_app.h"
 
 namespace zel {
@@ -30,9 +32,12 @@ void TWinSeam::ShowLater(bool owned, const std::string& text, const std::string&
                          unsigned flags) {
   TApp& app = App();
   if (app.SessionEnding) return;
+  const Box box{owned, text, caption, flags};
   {
     std::lock_guard<std::mutex> g(boxesLock_);
-    boxes_.push_back({owned, text, caption, flags});
+    auto same = [&](const Box& b) { return b == box; };
+    if (std::any_of(boxes_.begin(), boxes_.end(), same) || showing_ == box) return;
+    boxes_.push_back(box);
   }
   PostMessageW(app.Main.Handle, kMsgShowBoxes, 0, 0);
 }
@@ -42,13 +47,16 @@ void TWinSeam::ShowQueuedBoxes() {
     Box box;
     {
       std::lock_guard<std::mutex> g(boxesLock_);
-      if (boxes_.empty()) return;
-      box = std::move(boxes_.front());
+      if (showing_ || boxes_.empty()) return;
+      box = boxes_.front();
       boxes_.erase(boxes_.begin());
+      showing_ = box;
     }
-    if (App().SessionEnding) return;
-    MessageBoxW(box.Owned ? App().Main.Handle.load() : nullptr, Wide(box.Text).c_str(),
-                Wide(box.Caption).c_str(), box.Flags);
+    if (!App().SessionEnding)
+      MessageBoxW(box.Owned ? App().Main.Handle.load() : nullptr, Wide(box.Text).c_str(),
+                  Wide(box.Caption).c_str(), box.Flags);
+    std::lock_guard<std::mutex> g(boxesLock_);
+    showing_.reset();
   }
 }
 
@@ -56,33 +64,33 @@ WindowRef TWinSeam::MainWindow() {
   return reinterpret_cast<WindowRef>(App().Main.Handle.load());
 }
 
-// The event dialog and the editor come with their own windows later; until
-// then neither is ever open.
-bool TWinSeam::DialogEditsSlot(int) { return false; }
-bool TWinSeam::EventDialogOpen() { return App().EventDialog.Open; }
-bool TWinSeam::EditorOpen() { return App().Editor.Open; }
-void TWinSeam::PostEditorReload() {
-  if (App().Editor.Open) PostMessageW(App().Editor.Handle, kMsgShowOrTick, 0, 0);
-}
-std::optional<std::vector<int>> TWinSeam::EditorSelectedSlots() { return std::nullopt; }
-void TWinSeam::SendEditorDelete() {
-  if (App().Editor.Open) SendMessageW(App().Editor.Handle, kMsgEditorDelete, 0, 0);
-}
-
-void TWinSeam::RunAction(int, const TEventRec& event, FireForm) {
+void TWinWindows::RunAction(int, const TEventRec& event, FireForm) {
   TApp& app = App();
   if (app.Hooks.RunAction) app.Hooks.RunAction(app, event, false);
 }
 
-void TWinSeam::PostShowReminders() { PostMessageW(App().Main.Handle, kMsgShowOrTick, 0, 0); }
+void TWinWindows::PostShowReminders() { PostMessageW(App().Main.Handle, kMsgShowOrTick, 0, 0); }
 
-void TWinSeam::RepaintClock() {
+// The event dialog and the editor come with their own windows later; until
+// then neither lists a selection nor edits a slot.
+bool TWinWindows::EditorOpen() { return App().Editor.Open; }
+void TWinWindows::PostEditorReload() {
+  if (App().Editor.Open) PostMessageW(App().Editor.Handle, kMsgShowOrTick, 0, 0);
+}
+std::optional<std::vector<int>> TWinWindows::EditorSelectedSlots() { return std::nullopt; }
+void TWinWindows::SendEditorDelete() {
+  if (App().Editor.Open) SendMessageW(App().Editor.Handle, kMsgEditorDelete, 0, 0);
+}
+bool TWinWindows::EventDialogOpen() { return App().EventDialog.Open; }
+bool TWinWindows::DialogEditsSlot(int) { return false; }
+
+void TWinWindows::RepaintClock() {
   if (App().Main.Open) SendMessageW(App().Main.Handle, WM_PAINT, 0, 0);
 }
 
-void TWinSeam::PostShutdownRun() { PostMessageW(App().Main.Handle, kMsgSystemEnd, 2, 0); }
+void TWinWindows::PostShutdownRun() { PostMessageW(App().Main.Handle, kMsgSystemEnd, 2, 0); }
 
-void TWinSeam::PostCountdownTick() {
+void TWinWindows::PostCountdownTick() {
   if (App().Countdown.Open) PostMessageW(App().Countdown.Handle, kMsgShowOrTick, 0, 0);
 }
 

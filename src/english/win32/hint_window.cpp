@@ -36,7 +36,7 @@ class THTrd : public TThread {
       GetCursorPos(&at);
       if (WindowFromPoint(at) != bar) break;
       if (i == 100) {
-        text = Wide(BuildHintText(app.Core.CurrentTime, app.Core.EventsToday));
+        text = Wide(BuildHintText(app.Core.Today().Now, app.Core.Today().EventsToday));
         i = 0;
       }
       if (!text.empty()) text = text.substr(1) + text[0];

@@ -157,13 +157,13 @@ class MyMain : public TSingleWindow {
     FillRect(DC, &all, red ? app.RedBrush.Get() : app.BlueBrush.Get());
     EndPaint(Handle, &ps);
     HGDIOBJ oldFont = SelectObject(DC, app.BarFont);
-    SetTextColor(DC, !kEnglish && core.EventsToday > 0 ? 0xFFFFFF : 0x96FFFF);
+    SetTextColor(DC, !kEnglish && core.Today().EventsToday > 0 ? 0xFFFFFF : 0x96FFFF);
     SetBkColor(DC, back);
     SetTextAlign(DC, TA_CENTER | TA_TOP);
     std::string text;
     if (kEnglish)
-      text = HourText(kProgramEdition, core.TwelveHour(), core.CurrentTime.Hour) + "." +
-             TwoDigits(core.CurrentTime.Minute);
+      text = HourText(kProgramEdition, core.TwelveHour(), core.Today().Now.Hour) + "." +
+             TwoDigits(core.Today().Now.Minute);
     else
       text = FormatClock(core, core.ClockFormat);
     const std::wstring wide = Wide(text);

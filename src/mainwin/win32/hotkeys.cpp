@@ -10,13 +10,7 @@
 namespace zel {
 namespace {
 
-std::string RefusalText() {
-  return FromUtf8(kProgramEdition,
-                  kEnglish ? "Can not register hot key\nPossible it occupied by other "
-                             "application\nAction: "
-                           : "Невозможно зарегистрировать горячую клавишу\nВозможно она занята "
-                             "другим приложением\nДействие: ");
-}
+std::string RefusalText() { return TextsOf(kProgramEdition).HotkeyRefusalText; }
 
 constexpr std::array<TCommand, kHotkeyCommands> kHotkeyCommand = [] {
   std::array<TCommand, kHotkeyCommands> commands{};

@@ -156,9 +156,21 @@ bool PlatformSeam::FolderWritable(const std::string& path) {
 }
 
 int PlatformSeam::OemCodePage() { return 0; }
+int PlatformSeam::AnsiCodePage() { return 0; }
+
+// Only the portable tables convert here.
+std::optional<std::u16string> PlatformSeam::DecodeCodePage(int, std::string_view) {
+  return std::nullopt;
+}
+std::optional<std::string> PlatformSeam::EncodeCodePage(int, std::u16string_view) {
+  return std::nullopt;
+}
 
 // Batch files are for the Windows command interpreter only.
-int PlatformSeam::StartHiddenBatch(const std::string&) { return ENOSYS; }
+int PlatformSeam::StartHiddenBatch(const std::string&, const std::string&) { return ENOSYS; }
+
+// There is no session to end here.
+bool PlatformSeam::RequestSystemExit(unsigned) { return false; }
 
 void PlatformSeam::DefaultBeep() {}
 

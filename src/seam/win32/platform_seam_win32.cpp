@@ -154,8 +154,35 @@ bool PlatformSeam::FolderWritable(const std::string& path) {
 }
 
 int PlatformSeam::OemCodePage() { return static_cast<int>(GetOEMCP()); }
+int PlatformSeam::AnsiCodePage() { return static_cast<int>(GetACP()); }
 
-int PlatformSeam::StartHiddenBatch(const std::string& path) {
+std::optional<std::u16string> PlatformSeam::DecodeCodePage(int page, std::string_view bytes) {
+  if (bytes.empty()) return std::u16string();
+  const int size = static_cast<int>(bytes.size());
+  const int n = MultiByteToWideChar(static_cast<UINT>(page), 0, bytes.data(), size, nullptr, 0);
+  if (n <= 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(static_cast<UINT>(page), 0, bytes.data(), size, wide.data(), n);
+  return std::u16string(wide.begin(), wide.end());
+}
+
+std::optional<std::string> PlatformSeam::EncodeCodePage(int page, std::u16string_view text) {
+  if (text.empty()) return std::string();
+  const std::wstring wide(text.begin(), text.end());
+  const int size = static_cast<int>(wide.size());
+  // Characters the page lacks become its default character, '?'.
+  const int n = WideCharToMultiByte(static_cast<UINT>(page), 0, wide.data(), size, nullptr, 0,
+                                    nullptr, nullptr);
+  if (n <= 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(static_cast<UINT>(page), 0, wide.data(), size, bytes.data(), n, nullptr,
+                      nullptr);
+  return bytes;
+}
+
+bool PlatformSeam::RequestSystemExit(unsigned how) { return ExitWindowsEx(how, 0) != 0; }
+
+int PlatformSeam::StartHiddenBatch(const std::string& path, const std::string& workingFolder) {
   std::string shell = EnvVar(L"ComSpec");
   if (shell.empty()) shell = "cmd.exe";
   // No AutoRun commands and no delayed expansion, so that ! and ^ in the
@@ -167,8 +194,10 @@ int PlatformSeam::StartHiddenBatch(const std::string& path) {
   si.dwFlags = STARTF_USESHOWWINDOW;
   si.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION pi{};
+  // The batch must not hold the folders it deletes as its working folder.
+  const std::wstring folder = WideFromUtf8(workingFolder);
   if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                      nullptr, &si, &pi))
+                      folder.empty() ? nullptr : folder.c_str(), &si, &pi))
     return static_cast<int>(GetLastError());
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "resources/texts.h"
 #include "core/win32/win_app.h"
 #include "setup/help_topics.h"
 #include "toolkit/codepage.h"
@@ -15,7 +16,7 @@
 namespace zel {
 namespace {
 
-std::wstring Text(const char* utf8) { return Wide(FromUtf8(kProgramEdition, utf8)); }
+std::wstring Text(std::string Texts::*text) { return Wide(TextsOf(kProgramEdition).*text); }
 
 bool ShellOpen(HWND owner, const std::string& path, int show) {
   const auto r = reinterpret_cast<INT_PTR>(
@@ -41,7 +42,7 @@ class MyHelpWindow : public TSingleWindow {
     Height = GetSystemMetrics(SM_CYCAPTION) + 400;
     Top = app_.ScreenHeight / 2 - Height / 2;
     Left = app_.ScreenWidth / 2 - 260;
-    Caption = Text(kEnglish ? "Help" : "Помощь");
+    Caption = Text(&Texts::HelpCaption);
     Style = 0x100A0000;
     ExStyle = WS_EX_APPWINDOW;
     WndClass.hInstance = app_.Instance;
@@ -59,11 +60,11 @@ class MyHelpWindow : public TSingleWindow {
                            .edge = true});
     CloseButton = CreatePushButton({.parent = Handle,
                                     .rect = {350, 360, 160, 30},
-                                    .text = Text(kEnglish ? "Close" : "Закрыть"),
+                                    .text = Text(&Texts::HelpCloseText),
                                     .edge = true});
     WebHelpButton = CreatePushButton({.parent = Handle,
                                       .rect = {4, 360, 160, 30},
-                                      .text = Text(kEnglish ? "Online help" : "HTML - помощь"),
+                                      .text = Text(&Texts::HelpOnlineText),
                                       .edge = true});
     // The English edition's controls keep the system font.
     if (!kEnglish) {

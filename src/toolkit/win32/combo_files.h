@@ -1,33 +1,30 @@
 // Combo-box histories kept in text files (CR LF lines in the edition's code
-// page) and file lists shown in list boxes. Paths are UTF-8.
+// page) and file lists shown in list boxes: the windows' side of
+// toolkit/lines_file.h. Paths are UTF-8.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "seam/os_seam.h"
 #include "toolkit/edition.h"
 
 namespace zel {
 
-// Writes the items as lines, up to `lineCount` of them (0: all items). With
-// `pad`, empty lines fill up to `lineCount`; without it writing stops after
-// the last item. The last line of a full count has no line end. Without
-// `overwrite` an existing file is left alone. True on failure.
-bool SaveComboItems(HWND combo, const std::string& fileName, int lineCount, bool pad,
+// Writes the items as lines (SaveLines: up to `lineCount`, padded or not,
+// an existing file kept without `overwrite`), in one step. True on failure.
+bool SaveComboItems(OsSeam& os, HWND combo, const std::string& fileName, int lineCount, bool pad,
                     bool overwrite, Edition edition);
 
-// Replaces the items with the file's lines. With `fixedCount` exactly
-// `lineCount` items are added, empty ones past the end of the file;
-// without it, lines up to the end or up to `lineCount` when that is above 0.
-// True on failure.
-bool LoadComboItems(HWND combo, const std::string& fileName, int lineCount, bool fixedCount,
-                    Edition edition);
+// Replaces the items with the file's lines (LoadLines). True on failure;
+// the items read before a failure stay.
+bool LoadComboItems(OsSeam& os, HWND combo, const std::string& fileName, int lineCount,
+                    bool fixedCount, Edition edition);
 
-// Replaces the items with the upper-case bare names (no folder, no
-// extension) of the plain files matching folder + mask; `shortNames` takes
-// them in their 8.3 form. `folder` ends in a backslash.
-void ListFolderFiles(HWND list, const std::string& folder, const std::string& mask,
+// Replaces the items with the upper-case bare names of the plain files
+// matching folder + mask (ListFolderNames). `folder` ends in a backslash.
+void ListFolderFiles(OsSeam& os, HWND list, const std::string& folder, const std::string& mask,
                      bool shortNames);
 
 }  // namespace zel

@@ -136,6 +136,27 @@ TEST(DataFolders, AProgramFolderThatRefusesMovesTheUsersDataAndCopiesItOnce) {
   EXPECT_FALSE(fs::exists(p.Own() + S("sounds/bell.wav")));
 }
 
+// An elevated start may write the program folder; the data that moved to
+// the user's folder stays there, and the old copies beside the program are
+// left alone.
+TEST(DataFolders, OnceTheUsersFolderHoldsTheDataItStaysTheDataPlace) {
+  Places p;
+  fs::create_directories(p.program + S("userdata"));
+  test::WriteAll(p.program + S("userdata/vell.rwo"), "old");
+  p.os.Refused.insert(p.program);
+  TPaths moved = FormPaths(p.os);
+  ASSERT_EQ(moved.DataDir, p.Own());
+  test::WriteAll(moved.WorkFile, "new");
+
+  p.os.Refused.clear();
+  TPaths later = FormPaths(p.os);
+  EXPECT_EQ(later.DataDir, p.Own());
+  EXPECT_EQ(later.WorkFile, p.Own() + S("userdata/vell.rwo"));
+  EXPECT_EQ(later.TuningFile, p.Own() + S("vell.tun"));
+  EXPECT_EQ(test::ReadAll(later.WorkFile), "new");
+  EXPECT_EQ(test::ReadAll(p.program + S("userdata/vell.rwo")), "old");
+}
+
 TEST(DataFolders, WithoutAUserFolderTheFirstPlacesAreKept) {
   Places p;
   p.os.AppData.clear();

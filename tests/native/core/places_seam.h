@@ -16,6 +16,7 @@ class PlacesSeam : public TestSeam {
   std::set<std::string> Refused;  // folders the system will not let us write
   int OemPage = 866;
   std::vector<std::string> Started;
+  std::vector<std::string> StartedIn;  // the working folder of each
   int Beeps = 0;
 
   std::string ProgramFile() override { return Program; }
@@ -26,8 +27,9 @@ class PlacesSeam : public TestSeam {
     return !Refused.count(path) && TestSeam::FolderWritable(path);
   }
   int OemCodePage() override { return OemPage; }
-  int StartHiddenBatch(const std::string& path) override {
+  int StartHiddenBatch(const std::string& path, const std::string& workingFolder) override {
     Started.push_back(path);
+    StartedIn.push_back(workingFolder);
     return 0;
   }
   void DefaultBeep() override { ++Beeps; }

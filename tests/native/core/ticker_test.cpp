@@ -26,7 +26,7 @@ class Ticker : public ::testing::Test {
     AppFixture w;
     w.app->Paths = f.app->Paths;
     for (auto& [slot, e] : events) w.Put(e, slot);
-    ASSERT_FALSE(SaveWork(*w.app));
+    ASSERT_FALSE(w.SaveWork());
   }
 };
 
@@ -40,9 +40,9 @@ TEST_F(Ticker, StartCatchesUpAndSavesWhatChanged) {
   EXPECT_EQ(FiredSlots(), std::vector<int>{2});
   AppFixture reread;
   reread.app->Paths = f.app->Paths;
-  ASSERT_EQ(LoadWork(*reread.app), WorkLoad::Loaded);
-  EXPECT_EQ(CountEvents(*reread.app), 1);  // the caught-up event is gone on disk too
-  EXPECT_EQ(reread.app->Work.ReminderLog[0].Get(),
+  ASSERT_EQ(reread.LoadWork(), WorkLoad::Loaded);
+  EXPECT_EQ(CountEvents(reread.Store()), 1);  // the caught-up event is gone on disk too
+  EXPECT_EQ(reread.Store().Work.ReminderLog[0].Get(),
             Utf8ToCp1251("2005 / Март / 07 - 09:00    missed"));
 }
 
@@ -62,6 +62,59 @@ TEST_F(Ticker, EverySkippedMinuteOfTodayIsScannedInOrder) {
   TickerPass(*f.app);
   EXPECT_EQ(FiredSlots(), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(f.os.Repaints, 4);
+}
+
+// While the ticker replays skipped minutes the clock bar keeps showing the
+// present: the replayed minute belongs to the scan (and stamps its history
+// lines), never to the current time the windows read.
+TEST_F(Ticker, ReplayedMinutesNeverMoveTheCurrentTimeBack) {
+  StoreTable({{1, MakeEvent(2000, 1, 1, 10, 1, kPeriodDaily, 0, "first")},
+              {2, MakeEvent(2000, 1, 1, 10, 2, kPeriodDaily, 0, "second")}});
+  f.os.Watched = &f.Store();
+  At(2005, 3, 7, 10, 0);
+  TickerStart(*f.app);
+  TickerPass(*f.app);
+  At(2005, 3, 7, 10, 3);
+  TickerPass(*f.app);
+  ASSERT_EQ(FiredSlots(), (std::vector<int>{1, 2}));
+  for (const test::Firing& fired : f.os.Fired) {
+    EXPECT_EQ(int{fired.ClockShown.Hour}, 10);
+    EXPECT_EQ(int{fired.ClockShown.Minute}, 3);
+  }
+  EXPECT_EQ(int{f.Store().Today().Now.Minute}, 3);
+  EXPECT_EQ(f.Store().Work.ReminderLog[1].Get(), Utf8ToCp1251("2005 / Март / 07 - 10:01    first"));
+  EXPECT_EQ(f.Store().Work.ReminderLog[0].Get(), Utf8ToCp1251("2005 / Март / 07 - 10:02    second"));
+}
+
+// A save that keeps failing is retried at every pass but told once; after a
+// save has succeeded, the next failure is told again.
+TEST_F(Ticker, AFailingSaveIsToldOncePerFailureStreakAndRetriedQuietly) {
+  StoreTable({{1, MakeEvent(2005, 3, 7, 8, 0, kPeriodOnce, 0, "missed")}});
+  const std::string work = f.app->Paths.WorkFile;
+  const std::string before = test::ReadAll(work);
+  f.os.Unwritable.insert(work);
+  At(2005, 3, 7, 9, 0);
+  TickerStart(*f.app);  // the catch-up changed the table: the save fails
+  for (int i = 0; i < 5; ++i) TickerPass(*f.app);
+  ASSERT_EQ(f.os.Boxes.size(), 1u);
+  EXPECT_EQ(f.os.Boxes[0].Text, "Error work in file: [Close Work File]");
+  EXPECT_EQ(f.os.Boxes[0].Flags, unsigned{kMbIconError});
+  EXPECT_EQ(test::ReadAll(work), before);
+
+  f.os.Unwritable.clear();
+  TickerPass(*f.app);  // the retry succeeds
+  AppFixture reread;
+  reread.app->Paths = f.app->Paths;
+  ASSERT_EQ(reread.LoadWork(), WorkLoad::Loaded);
+  EXPECT_EQ(CountEvents(reread.Store()), 0);
+  EXPECT_EQ(f.os.Boxes.size(), 1u);
+
+  f.os.Unwritable.insert(work);
+  f.Put(MakeEvent(2006, 1, 1, 0, 0), 5);  // a change: the next save fails again
+  f.Store().TableChanged = true;
+  TickerPass(*f.app);
+  TickerPass(*f.app);
+  EXPECT_EQ(f.os.Boxes.size(), 2u);
 }
 
 TEST_F(Ticker, ADayChangeScansFromMidnightOnly) {
@@ -93,7 +146,7 @@ TEST_F(Ticker, RequestsAreClearedAndCarriedOut) {
   EXPECT_FALSE(f.app->PurgeRequest);
   EXPECT_FALSE(f.app->EditorDeleteRequest);
   EXPECT_EQ(f.os.EditorDeletes, 1);
-  EXPECT_EQ(CountEvents(*f.app), 0);  // purged
+  EXPECT_EQ(CountEvents(f.Store()), 0);  // purged
   TickerPass(*f.app);
   EXPECT_EQ(f.os.ShutdownPosts, 2);  // every pass while requested
   EXPECT_EQ(f.os.EditorDeletes, 1);
@@ -117,18 +170,18 @@ TEST_F(Ticker, ExchangeRunsOnlyWithTheEditorOpenAndTheDialogClosed) {
   f.os.Editor = true;
   f.os.DialogOpen = true;
   request();  // dialog open: dropped
-  EXPECT_EQ(CountEvents(*f.app), 0);
+  EXPECT_EQ(CountEvents(f.Store()), 0);
   EXPECT_TRUE(f.os.Boxes.empty());
   f.os.DialogOpen = false;
   request();
-  EXPECT_EQ(CountEvents(*f.app), 1);
+  EXPECT_EQ(CountEvents(f.Store()), 1);
   ASSERT_EQ(f.os.Boxes.size(), 1u);
   EXPECT_EQ(f.os.Boxes[0].Text, Utf8ToCp1251("Не все строки были импортированы"));
   EXPECT_EQ(f.os.Boxes[0].Flags, unsigned{kMbIconWarning});
   AppFixture reread;
   reread.app->Paths = f.app->Paths;
-  LoadWork(*reread.app);
-  EXPECT_EQ(CountEvents(*reread.app), 1);  // saved at the end of the pass
+  reread.LoadWork();
+  EXPECT_EQ(CountEvents(reread.Store()), 1);  // saved at the end of the pass
 }
 
 TEST_F(Ticker, PurgeSoundsKeepsUsedAndReadOnlyFiles) {

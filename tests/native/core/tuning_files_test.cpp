@@ -130,7 +130,7 @@ TEST(TuningFiles, AFailedSaveLeavesTheOldFileWhole) {
   DefaultTuning(Edition::Russian, f.app->Tuning);
   ASSERT_FALSE(SaveTuning(*f.app));
   const std::string before = test::ReadAll(f.app->Paths.TuningFile);
-  std::filesystem::create_directory(f.app->Paths.TuningFile + ".tmp");  // blocks the new copy
+  f.os.NoNewFiles = true;  // blocks the new copy
   f.app->Tuning.DefaultAction = 3;
   EXPECT_TRUE(SaveTuning(*f.app));
   EXPECT_FALSE(f.os.Boxes.empty());

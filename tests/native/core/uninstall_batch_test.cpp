@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "core/app_core.h"
 #include "toolkit/codepage.h"
@@ -36,7 +39,11 @@ UninstallChoices Everything() { return {true, true, true, true, true, true, true
 TEST(UninstallBatch, EverythingChosenDeletesEachPartByNameAndTheFolderWhenEmpty) {
   EXPECT_EQ(Batch(Everything(), InstallPaths("C:\\ORG\\")),
             "del \"C:\\ORG\\vell.tun\"\r\n"
+            "del \"C:\\ORG\\vell.tun.bad\"\r\n"
+            "del \"C:\\ORG\\vell.tun.zel-*.tmp\"\r\n"
             "del \"C:\\WINDOWS\\vellsys.tun\"\r\n"
+            "del \"C:\\WINDOWS\\vellsys.tun.bad\"\r\n"
+            "del \"C:\\WINDOWS\\vellsys.tun.zel-*.tmp\"\r\n"
             "rmdir /s /q \"C:\\ORG\\help\"\r\n"
             "rmdir /s /q \"C:\\ORG\\userdata\"\r\n"
             "rmdir /s /q \"C:\\ORG\\sounds\"\r\n"
@@ -46,6 +53,7 @@ TEST(UninstallBatch, EverythingChosenDeletesEachPartByNameAndTheFolderWhenEmpty)
             "del \"C:\\ORG\\music.dll\"\r\n"
             "del \"C:\\ORG\\icons.dll\"\r\n"
             "del \"C:\\ORG\\deltree.exe\"\r\n"
+            "rmdir \"C:\\ORG\\flash\"\r\n"
             "set /a zeltries=0\r\n"
             ":try\r\n"
             "del \"C:\\ORG\\ORG.EXE\"\r\n"
@@ -71,7 +79,10 @@ TEST(UninstallBatch, ProgramAndHelpKeepTheSettingsLinesBeforeTheHelpFolder) {
   UninstallChoices c;
   c.Program = c.Help = true;
   const std::string b = Batch(c, InstallPaths("C:\\ORG\\"));
-  EXPECT_EQ(b.rfind("del \"C:\\ORG\\vell.tun\"\r\ndel \"C:\\WINDOWS\\vellsys.tun\"\r\n"
+  EXPECT_EQ(b.rfind("del \"C:\\ORG\\vell.tun\"\r\ndel \"C:\\ORG\\vell.tun.bad\"\r\n"
+                    "del \"C:\\ORG\\vell.tun.zel-*.tmp\"\r\ndel \"C:\\WINDOWS\\vellsys.tun\"\r\n"
+                    "del \"C:\\WINDOWS\\vellsys.tun.bad\"\r\n"
+                    "del \"C:\\WINDOWS\\vellsys.tun.zel-*.tmp\"\r\n"
                     "rmdir /s /q \"C:\\ORG\\help\"\r\ndel \"C:\\ORG\\music.dll\"",
                     0),
             0u)
@@ -107,13 +118,14 @@ TEST(UninstallBatch, PathsAreWrittenInTheOemPageOrNotAtAll) {
 }
 
 struct UninstallFixture {
-  explicit UninstallFixture(Edition e = Edition::Russian) : app(e, os) {
+  explicit UninstallFixture(Edition e = Edition::Russian) : app(e, os, os) {
     app.Paths = InstallPaths(dir.Path());
     app.Paths.UninstallBatch = dir.File("root/vellunin.bat");
     app.Paths.UninstallBatchFallback = dir.File("temp/vellunin.bat");
     fs::create_directories(dir.File("root"));
     fs::create_directories(dir.File("temp"));
     fs::create_directories(app.Paths.UserDataDir);
+    os.Temp = dir.File("temp");
   }
   test::TempDir dir;
   test::PlacesSeam os;
@@ -141,6 +153,29 @@ TEST(Uninstall, KeepingTheUserDataSavesTheTableAndTheProgramEnds) {
   const std::string text = test::ReadAll(f.app.Paths.UninstallBatch);
   EXPECT_NE(text.find(":try\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 5), "> nul");
+}
+
+// The ticker may be saving at the same moment: the uninstaller's save takes
+// the table lock, and the batch starts in the temporary folder, which it
+// never deletes.
+TEST(Uninstall, TheTableIsSavedUnderItsLockAndTheBatchRunsInTheTemporaryFolder) {
+  UninstallFixture f;
+  bool saved = false, lockedMeanwhile = false;
+  f.os.OnOpen = [&](const std::string& path, const char* mode) {
+    if (mode[0] != 'w' || path.rfind(f.app.Paths.WorkFile, 0) != 0) return;
+    saved = true;
+    lockedMeanwhile = !std::async(std::launch::async, [&] {
+                         const bool got = f.app.Store.TableLock.try_lock();
+                         if (got) f.app.Store.TableLock.unlock();
+                         return got;
+                       }).get();
+  };
+  UninstallChoices c;
+  c.Program = true;
+  EXPECT_TRUE(Uninstall(f.app, c, 7).SavedWork);
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(lockedMeanwhile);
+  EXPECT_EQ(f.os.StartedIn, std::vector<std::string>{f.dir.File("temp")});
 }
 
 TEST(Uninstall, WithoutTheProgramTheProgramGoesOnAndTheSettingsWindowCloses) {
@@ -217,6 +252,47 @@ TEST(Uninstall, TheCommandInterpreterDeletesExactlyTheChosenFolder) {
   EXPECT_TRUE(fs::exists(program + "sounds\\bell.wav"));
   EXPECT_TRUE(fs::exists(dir.File("a")));
   EXPECT_FALSE(fs::exists(batch));
+}
+
+// Everything chosen, started as the program starts it (the program's working
+// folder is its own folder): no folder of the installation and none of the
+// program's leftovers stays behind.
+TEST(Uninstall, EverythingLeavesNoFolderBehind) {
+  test::TempDir dir;
+  const std::string program = dir.File("prog\\"), windows = dir.File("windows\\");
+  const std::string temp = dir.File("temp");
+  for (const char* sub : {"help", "userdata\\flash", "sounds", "melodys", "iconslib", "batchs",
+                          "flash"})
+    fs::create_directories(program + sub);
+  fs::create_directories(windows);
+  fs::create_directories(temp);
+  for (const char* file : {"ORG.EXE", "music.dll", "icons.dll", "vell.tun", "vell.tun.bad",
+                           "vell.tun.zel-0123abcd.tmp", "help\\page.htm",
+                           "userdata\\vell.rwo", "userdata\\flash\\flash.txt"})
+    test::WriteAll(program + file, "x");
+  for (const char* file : {"vellsys.tun", "vellsys.tun.bad", "vellsys.tun.zel-89abcdef.tmp"})
+    test::WriteAll(windows + file, "x");
+  DataPlaces d;
+  d.ModulePath = program + "ORG.EXE";
+  d.ProgramDir = d.DataDir = program;
+  d.WindowsDir = windows;
+  d.SysTuningFile = d.SysTuningSource = windows + "vellsys.tun";
+  const std::string batch = temp + "\\vellunin.bat";
+  BatchText b = BuildUninstallBatch(Everything(), MakePaths(d), batch, 437);
+  ASSERT_TRUE(b.Text) << b.BadPath;
+  test::WriteAll(batch, *b.Text);
+
+  test::TestSeam os;
+  const fs::path before = fs::current_path();
+  fs::current_path(program);
+  const int started = os.StartHiddenBatch(batch, temp);
+  fs::current_path(before);
+  ASSERT_EQ(started, 0);
+  for (int i = 0; i < 600 && fs::exists(batch); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(fs::exists(batch));
+  EXPECT_FALSE(fs::exists(program));
+  EXPECT_TRUE(test::Entries(windows).empty());
 }
 #endif
 

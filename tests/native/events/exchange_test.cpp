@@ -97,7 +97,7 @@ class ExchangeFile : public ::testing::Test {
   AppFixture f;
   std::string file = f.dir.File("events.txt");
   std::string Export(bool selected = false) {
-    EXPECT_FALSE(RunExchange(*f.app, file, true, selected));
+    EXPECT_FALSE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, true, selected));
     return test::ReadAll(file);
   }
 };
@@ -110,17 +110,17 @@ TEST_F(ExchangeFile, ExportThenReplaceBringsTheSameEventsBackInOrder) {
   f.Put(late, 8);
   f.Put(b, 900);
   const std::string text = Export();
-  EXPECT_EQ(text, EventToLine(f.app->Work.Events[6]) + "\r\n" +
-                      EventToLine(f.app->Work.Events[7]) + "\r\n" +
-                      EventToLine(f.app->Work.Events[899]) + "\r\n");
+  EXPECT_EQ(text, EventToLine(f.Store().Work.Events[6]) + "\r\n" +
+                      EventToLine(f.Store().Work.Events[7]) + "\r\n" +
+                      EventToLine(f.Store().Work.Events[899]) + "\r\n");
   f.Put(MakeEvent(2010, 1, 1, 0, 0), 1);
   ExchangeReport rep;
-  EXPECT_TRUE(RunExchange(*f.app, file, false, true, &rep));  // the late one is rejected
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, true, &rep));  // the late one is rejected
   EXPECT_EQ(rep.RejectedLines, std::vector<int>{2});
-  EXPECT_EQ(CountEvents(*f.app), 2);
-  EXPECT_EQ(int{f.app->Work.Events[0].Year}, 2005);
-  EXPECT_EQ(int{f.app->Work.Events[1].Year}, 2006);
-  EXPECT_EQ(int{f.app->Work.Events[1].Duration}, 0);
+  EXPECT_EQ(CountEvents(f.Store()), 2);
+  EXPECT_EQ(int{f.Store().Work.Events[0].Year}, 2005);
+  EXPECT_EQ(int{f.Store().Work.Events[1].Year}, 2006);
+  EXPECT_EQ(int{f.Store().Work.Events[1].Duration}, 0);
 }
 
 TEST_F(ExchangeFile, ExportOfTheSelectionFollowsTheEditorRows) {
@@ -128,8 +128,8 @@ TEST_F(ExchangeFile, ExportOfTheSelectionFollowsTheEditorRows) {
   f.Put(MakeEvent(2005, 1, 2, 0, 0), 5);
   f.os.Editor = true;
   f.os.Selection = {5, 3, 2};  // slot 3 is free: skipped
-  EXPECT_EQ(Export(true), EventToLine(f.app->Work.Events[4]) + "\r\n" +
-                              EventToLine(f.app->Work.Events[1]) + "\r\n");
+  EXPECT_EQ(Export(true), EventToLine(f.Store().Work.Events[4]) + "\r\n" +
+                              EventToLine(f.Store().Work.Events[1]) + "\r\n");
   f.os.Editor = false;
   EXPECT_EQ(Export(true), "");
 }
@@ -139,8 +139,8 @@ TEST_F(ExchangeFile, AMessageWithATabComesBackCut) {
   e.Message.Set("before\tafter");
   f.Put(e, 1);
   Export();
-  EXPECT_FALSE(RunExchange(*f.app, file, false, true));
-  EXPECT_EQ(f.app->Work.Events[0].Message.Get(), "before");
+  EXPECT_FALSE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, true));
+  EXPECT_EQ(f.Store().Work.Events[0].Message.Get(), "before");
 }
 
 TEST_F(ExchangeFile, JoinStopsAtAFullTableWithOneLimitMessage) {
@@ -150,12 +150,12 @@ TEST_F(ExchangeFile, JoinStopsAtAFullTableWithOneLimitMessage) {
   test::WriteAll(file, lines);
   f.os.Editor = true;
   ExchangeReport rep;
-  EXPECT_TRUE(RunExchange(*f.app, file, false, false, &rep));
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, false, &rep));
   EXPECT_EQ(rep.Accepted, 5);
   EXPECT_TRUE(rep.TableFull);
-  EXPECT_EQ(CountEvents(*f.app), 1000);
+  EXPECT_EQ(CountEvents(f.Store()), 1000);
   ASSERT_EQ(f.os.Boxes.size(), 1u);
-  EXPECT_EQ(f.os.Boxes[0].Text, LimitMessageText(*f.app));
+  EXPECT_EQ(f.os.Boxes[0].Text, LimitMessageText(f.Ed()));
   EXPECT_EQ(f.os.ReloadPosts, 1);
 }
 
@@ -163,8 +163,8 @@ TEST_F(ExchangeFile, ReplaceWithALongFileKeepsTheFirstThousand) {
   std::string lines;
   for (int i = 0; i < 1003; ++i) lines += kDate + "\n";
   test::WriteAll(file, lines);
-  EXPECT_TRUE(RunExchange(*f.app, file, false, true));
-  EXPECT_EQ(CountEvents(*f.app), 1000);
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, true));
+  EXPECT_EQ(CountEvents(f.Store()), 1000);
 }
 
 // A wrong or empty file must not wipe the table.
@@ -173,9 +173,9 @@ TEST_F(ExchangeFile, ReplaceWithNothingAcceptedKeepsTheTable) {
   for (std::string content : {std::string(), std::string("\r\n\r\n"),
                               std::string("garbage\r\nvell1_year:2005\r\n")}) {
     test::WriteAll(file, content);
-    RunExchange(*f.app, file, false, true);
-    EXPECT_EQ(CountEvents(*f.app), 1) << content;
-    EXPECT_EQ(int{f.app->Work.Events[2].Slot}, 3);
+    RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, true);
+    EXPECT_EQ(CountEvents(f.Store()), 1) << content;
+    EXPECT_EQ(int{f.Store().Work.Events[2].Slot}, 3);
   }
 }
 
@@ -183,11 +183,11 @@ TEST_F(ExchangeFile, AFileThatCannotBeOpenedChangesNothingAndIsNotCreated) {
   f.Put(MakeEvent(2005, 1, 1, 0, 0, 2), 3);
   const std::string missing = f.dir.File("no-such.txt");
   ExchangeReport rep;
-  EXPECT_TRUE(RunExchange(*f.app, missing, false, true, &rep));
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), missing, false, true, &rep));
   EXPECT_TRUE(rep.NotOpened);
   EXPECT_FALSE(test::Exists(missing));
-  EXPECT_EQ(CountEvents(*f.app), 1);
-  EXPECT_TRUE(RunExchange(*f.app, f.dir.File("no-dir/x.txt"), true, false, &rep));
+  EXPECT_EQ(CountEvents(f.Store()), 1);
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), f.dir.File("no-dir/x.txt"), true, false, &rep));
   EXPECT_TRUE(rep.NotOpened);
 }
 
@@ -195,7 +195,7 @@ TEST_F(ExchangeFile, ExportReplacesAReadOnlyFile) {
   test::WriteAll(file, "old");
   f.os.SetAttributes(file, kAttrReadOnly);
   f.Put(MakeEvent(2005, 1, 1, 0, 0, 2), 1);
-  EXPECT_EQ(Export(), EventToLine(f.app->Work.Events[0]) + "\r\n");
+  EXPECT_EQ(Export(), EventToLine(f.Store().Work.Events[0]) + "\r\n");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ std::string Clock(AppFixture& f, const std::string& utf8Format) {
 TEST(ClockFormat, ExpansionTable) {
   AppFixture f;
   f.SetNow(2005, 12, 7, 9, 5);  // a Wednesday
-  f.app->EventsToday = 3;
+  f.Store().SetEventsToday(3);
   struct Case { const char* format; const char* want; } cases[] = {
       {"%h0:%m2-%y2/%n2:%N3/%d0-%w2[%c0]", "9:05-05/12:Дек/7-Ср[3]"},
       {"%h2 %m0 %d2 %n0 %y1 %y4 %N0 %w0 %a0", "09 5 07 12 5 2005 Декабрь Среда у"},

@@ -128,7 +128,7 @@ TEST(AddressBookFiles, AFailedSaveIsToldAndTheOldFileStaysWhole) {
   BookFixture f;
   test::WriteAll(f.app->Paths.PeopleFile, PeopleLines(2));
   ASSERT_TRUE(SyncPeople(*f.app, *f.book, false, 9));
-  std::filesystem::create_directory(f.app->Paths.PeopleFile + ".tmp");  // blocks the new copy
+  f.os.NoNewFiles = true;  // blocks the new copy
   ClearPeopleRecord(f.book->People[0]);
   EXPECT_TRUE(SyncPeople(*f.app, *f.book, true, 9));
   ASSERT_EQ(f.os.Boxes.size(), 1u);

@@ -64,7 +64,7 @@ TEST(BirthdayEvent, TheEventIsAShownJubileeAtMidnightNamingThePerson) {
 TEST(BirthdayEvent, ARefusedDateShowsTheFormatMessageAndChangesNothing) {
   for (Edition ed : {Edition::Russian, Edition::English}) {
     test::AppFixture f(ed);
-    f.app->EditBuffer = test::MakeEvent(2006, 1, 2, 3, 4);
+    f.Store().EditBuffer = test::MakeEvent(2006, 1, 2, 3, 4);
     EXPECT_FALSE(MakeBirthdayEvent(*f.app, Person("1980/1/5"), 5));
     EXPECT_FALSE(MakeBirthdayEvent(*f.app, Person("1980/12/3"), 5));  // 9 characters
     ASSERT_EQ(f.os.Boxes.size(), 2u);
@@ -76,7 +76,7 @@ TEST(BirthdayEvent, ARefusedDateShowsTheFormatMessageAndChangesNothing) {
     EXPECT_NE(text.find("1980/12/31"), std::string::npos);
     EXPECT_EQ(f.os.Boxes[0].Caption, "Zelmora");
     EXPECT_EQ(f.os.Boxes[0].Flags, kMbIconError);
-    EXPECT_EQ(int(f.app->EditBuffer.Year), 2006);
+    EXPECT_EQ(int(f.Store().EditBuffer.Year), 2006);
     EXPECT_TRUE(MakeBirthdayEvent(*f.app, Person("1980/12/31"), 5));
     EXPECT_EQ(f.os.Boxes.size(), 2u);
   }

@@ -18,12 +18,12 @@ TEST(FileUtils, PresenceStampsAndFolders) {
   const std::string file = dir.File("a.wav"), folder = dir.File("sub");
   test::WriteAll(file, "x");
   EXPECT_TRUE(IsFilePresent(os, file));
-  EXPECT_NE(FileStamp(os, file), -1);
-  EXPECT_TRUE(MakeFolder(os, folder));
-  EXPECT_FALSE(MakeFolder(os, folder));  // already there
+  EXPECT_NE(os.FileStamp(file), -1);
+  EXPECT_TRUE(os.MakeFolder(folder));
+  EXPECT_FALSE(os.MakeFolder(folder));  // already there
   EXPECT_FALSE(IsFilePresent(os, folder));
-  EXPECT_EQ(FileStamp(os, dir.File("none")), -1);
-  EXPECT_NE(SetAttributes(os, dir.File("none"), kAttrNormal), 0);
+  EXPECT_EQ(os.FileStamp(dir.File("none")), -1);
+  EXPECT_NE(os.SetAttributes(dir.File("none"), kAttrNormal), 0);
 }
 
 TEST(FileUtils, SearchSkipsFoldersAndMatchesTheMask) {

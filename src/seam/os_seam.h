@@ -1,31 +1,29 @@
-// The one seam between the portable core and the world around it: the
-// operating system's services (clock, files, attributes, searches) and what the
-// core needs from the window side (message boxes, the event dialog's slot,
-// running an action, the messages it posts). The Windows program implements it
-// over Win32; the companion tool and the tests implement it in portable code.
-// Paths are UTF-8 throughout.
+// The operating system's services as the portable code reaches them: clock,
+// files, attributes, folder searches, the system's folders and code pages,
+// a hidden batch, the default beep, message boxes and the request to end the
+// Windows session. The Windows program implements it over Win32; the
+// companion tool and the tests over POSIX. Paths are UTF-8 throughout.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zel {
-
-struct TEventRec;
 
 // Local date and time to the minute (and second, for the ticker).
 struct LocalTime {
   int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
 };
 
-// Window handle of the window side, opaque to the core (0 = none).
+// Window handle of the window side, opaque to the portable code (0 = none).
 using WindowRef = std::uintptr_t;
 
-// Message box flags and answers: the values Win32 uses, so the window side can
-// pass them straight through.
+// Message box flags and answers: the values Win32 uses, so the Windows side
+// can pass them straight through.
 enum : unsigned {
   kMbOk = 0x0,
   kMbYesNo = 0x4,
@@ -48,6 +46,9 @@ enum : std::uint32_t {
   kAttrNormal = 0x80,
 };
 
+// How the session ends, as ExitWindowsEx numbers it.
+enum : unsigned { kExitShutdown = 0x1, kExitReboot = 0x2, kExitPowerOff = 0x8 };
+
 // One entry found by a folder search.
 struct SearchEntry {
   std::string Name;
@@ -56,15 +57,13 @@ struct SearchEntry {
   std::int32_t DosTime = -1;  // DOS date (high 16 bits) and time (low 16 bits)
 };
 
-// How a pass fired an event.
-enum class FireForm { Scan, CatchUp, Eve, Midnight };
-
-class Seam {
+class OsSeam {
  public:
-  virtual ~Seam() = default;
+  virtual ~OsSeam() = default;
 
-  // --- operating system ---
   virtual LocalTime Now() = 0;
+
+  // --- files ---
   // fopen on a UTF-8 path.
   virtual std::FILE* OpenStream(const std::string& path, const char* mode) = 0;
   // Flushes the finished temporary file to disk and puts it in place of
@@ -82,6 +81,8 @@ class Seam {
                                              std::uint32_t attributes) = 0;
   // The 8.3 form of a path, or the path itself where the system has none.
   virtual std::string ShortPathName(const std::string& path) = 0;
+
+  // --- the system's folders ---
   // The running program file's full path.
   virtual std::string ProgramFile() = 0;
   // The Windows folder, the user's application-data folder and the user's
@@ -93,44 +94,35 @@ class Seam {
   virtual bool FolderExists(const std::string& path) = 0;
   // Whether a new file may be created in the folder (tried, then removed).
   virtual bool FolderWritable(const std::string& path) = 0;
-  // The system's OEM code page; 0 where there is none.
+
+  // --- code pages ---
+  // The system's OEM and ANSI code pages; 0 where there are none.
   virtual int OemCodePage() = 0;
-  // Starts a batch file in a hidden window; 0 on success, else an error code.
-  virtual int StartHiddenBatch(const std::string& path) = 0;
+  virtual int AnsiCodePage() = 0;
+  // Text of a code page the portable tables lack (the double-byte pages),
+  // converted by the system; nullopt where it cannot.
+  virtual std::optional<std::u16string> DecodeCodePage(int page, std::string_view bytes) = 0;
+  virtual std::optional<std::string> EncodeCodePage(int page, std::u16string_view text) = 0;
+
+  // --- processes and the session ---
+  // Starts a batch file in a hidden window, in the given working folder;
+  // 0 on success, else an error code.
+  virtual int StartHiddenBatch(const std::string& path, const std::string& workingFolder) = 0;
+  // Asks the system to end the session (kExitReboot, or kExitShutdown with
+  // kExitPowerOff when asked); false when it refuses. Never forces programs
+  // to close.
+  virtual bool RequestSystemExit(unsigned how) = 0;
   // The system's default beep.
   virtual void DefaultBeep() = 0;
 
-  // --- window side ---
+  // --- message boxes ---
   // Shows a message box (texts in the edition's code page); the answer.
   virtual int ShowMessage(WindowRef owner, const std::string& text, const std::string& caption,
-                         unsigned flags) = 0;
+                          unsigned flags) = 0;
+  // The owner of the program's own reports: the main window (0 when none).
   virtual WindowRef MainWindow() = 0;
-  // Whether the event dialog is open and editing slot `slot`.
-  virtual bool DialogEditsSlot(int slot) = 0;
-  // Carries out a fired event's action (the window side checks its switches).
-  virtual void RunAction(int slot, const TEventRec& event, FireForm form) = 0;
-  // Posts "open the reminder window" to the main window.
-  virtual void PostShowReminders() = 0;
-  // The event editor: whether it is open, a reload request, and the slots
-  // its selected rows carry, in row order (nullopt when it is not open).
-  virtual bool EditorOpen() = 0;
-  virtual void PostEditorReload() = 0;
-  virtual std::optional<std::vector<int>> EditorSelectedSlots() = 0;
-
-  // --- window side, for the ticker (no-ops where there are no windows) ---
-  // Whether the event dialog is open at all.
-  virtual bool EventDialogOpen() { return false; }
-  // Sends (and waits for) a repaint of the clock bar while it exists.
-  virtual void RepaintClock() {}
-  // Sends the editor its "delete the selected events now".
-  virtual void SendEditorDelete() {}
-  // Posts the main window its "run the orderly end" (a countdown ran out).
-  virtual void PostShutdownRun() {}
-  // Posts the countdown window one second, while it is open.
-  virtual void PostCountdownTick() {}
-  // A box the ticker wants shown: the main thread shows it and the ticker
-  // does not wait, so a box left open never stops the scans. (A window side
-  // routes every ShowMessage made off its main thread the same way.)
+  // A box the ticker wants shown: the program's main thread shows it and
+  // the ticker does not wait, so a box left open never stops the scans.
   virtual void ShowBoxFromTicker(const std::string& text, const std::string& caption,
                                  unsigned flags) {
     ShowMessage(MainWindow(), text, caption, flags);
