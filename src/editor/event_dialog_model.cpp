@@ -82,11 +82,6 @@ int FocusStep(int index, bool forward, const std::function<bool(int)>& available
   return 0;
 }
 
-std::string BatchNameRule(Edition edition) {
-  return edition == Edition::Russian
-             ? FromUtf8(edition, "Имя файла должно не быть пустым и не содержать символов: +%?/|\\*<>\"")
-             : "Name must not contain symbols: ./|\\*+~%\":<>";
-}
 
 BatchName CheckBatchName(Edition edition, const std::string& name) {
   if (name.find_first_not_of(' ') == std::string::npos) return BatchName::Ignored;

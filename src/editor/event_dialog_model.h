@@ -66,8 +66,6 @@ enum class BatchName { Ok, Ignored, Refused };
 // refuses, a control character, a colon, or naming a device (NUL, CON, PRN,
 // AUX, COM1-9, LPT1-9) are refused.
 BatchName CheckBatchName(Edition edition, const std::string& name);
-// The explanation shown in the name box and when a name is refused.
-std::string BatchNameRule(Edition edition);
 
 // New sound files V0.wav .. V1999.wav: the first index whose file is missing
 // or empty and writable. A file with content or one that may not be written

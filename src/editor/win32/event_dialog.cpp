@@ -434,7 +434,7 @@ class MyAlarmDlg : public TSingleWindow {
       std::wstring name;
       if (!InputString({.owner = Handle,
                         .caption = Wide(t.BatchNameCaption),
-                        .prompt = Wide(BatchNameRule(kProgramEdition)),
+                        .prompt = Wide(t.BatchNameRule),
                         .caseMode = InputCase::Upper,
                         .maxLength = 8,
                         .cancelText = Wide(t.CancelOkTexts[0]),
@@ -445,7 +445,7 @@ class MyAlarmDlg : public TSingleWindow {
       switch (CheckBatchName(kProgramEdition, page)) {
         case BatchName::Ignored: return;
         case BatchName::Refused:
-          MessageBoxW(Handle, Wide(BatchNameRule(kProgramEdition)).c_str(), Wide(t.AppCaption).c_str(),
+          MessageBoxW(Handle, Wide(t.BatchNameRule).c_str(), Wide(t.AppCaption).c_str(),
                       MB_ICONERROR);
           return;
         case BatchName::Ok: break;

@@ -8,7 +8,7 @@
 #include "editor/editor_rows.h"
 #include "editor/editor_tree.h"
 #include "editor/win32/event_dialog.h"
-#include "editor/exchange_request.h"
+#include "core/exchange_queue.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "resources/texts.h"
@@ -95,7 +95,7 @@ class MyEvEdit : public TSingleWindow {
     EditorView view;
     view.Edition = kProgramEdition;
     view.TwelveHour = app_.Core.TwelveHour();
-    view.Today = app_.Core.CurrentTime;
+    view.Today = app_.Core.Today().Now;
     view.DayFilter = DayFilterEvent();
     for (size_t i = 0; i < view.MelodyNames.size(); ++i) view.MelodyNames[i] = app_.MelodyNames[i];
     return view;
@@ -106,10 +106,10 @@ class MyEvEdit : public TSingleWindow {
     SendMessageW(List.Handle, WM_SETREDRAW, FALSE, 0);
     List.Clear();
     {
-      std::lock_guard<std::recursive_mutex> g(app_.Core.TableLock);
+      std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
       int row = 0;
-      for (int slot : FilterSlots(view, Filter, app_.Core.Work)) {
-        const auto cells = CellTexts(view, app_.Core.Work.Events[slot - 1]);
+      for (int slot : FilterSlots(view, Filter, app_.Core.Store.Work)) {
+        const auto cells = CellTexts(view, app_.Core.Store.Work.Events[slot - 1]);
         List.SetItem(row, 0, slot, Wide(cells[0]));
         for (int c = 1; c < kEditorColumns; ++c) List.SetItem(row, c, slot, Wide(cells[static_cast<size_t>(c)]));
         ++row;
@@ -124,8 +124,8 @@ class MyEvEdit : public TSingleWindow {
   int SlotValueOfRow(int row) {
     const auto slot = static_cast<int>(List.ItemData(row));
     if (slot < 1 || slot > kSlotCount) return 0;
-    std::lock_guard<std::recursive_mutex> g(app_.Core.TableLock);
-    return app_.Core.Work.Events[slot - 1].Slot;
+    std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
+    return app_.Core.Store.Work.Events[slot - 1].Slot;
   }
 
   void RunCommand(int command) {
@@ -170,12 +170,13 @@ class MyEvEdit : public TSingleWindow {
   void OnDeleteNow(TMessage&) {
     for (LPARAM slot : PendingDelete) {
       if (slot < 1 || slot > kSlotCount) continue;
-      std::lock_guard<std::recursive_mutex> g(app_.Core.TableLock);
-      if (app_.Core.Work.Events[slot - 1].Slot != 0) FreeSlot(app_.Core, static_cast<int>(slot));
+      std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
+      if (app_.Core.Store.Work.Events[slot - 1].Slot != 0)
+        FreeSlot(app_.Core.Store, app_.Core.Windows, static_cast<int>(slot));
     }
     PendingDelete.clear();
     Reload(0);
-    CountDueToday(app_.Core);
+    CountDueToday(app_.Core.Store, kProgramEdition);
     EnableWindow(Handle, TRUE);
   }
 
@@ -205,7 +206,7 @@ class MyEvEdit : public TSingleWindow {
     if (app_.Core.ExchangeRequest) return;
     const Texts& t = TextsOf(kProgramEdition);
     const bool exporting = command == kEditorExportAll || command == kEditorExportSelected;
-    if (command == kEditorExportAll && CountEvents(app_.Core) == 0) return;
+    if (command == kEditorExportAll && CountEvents(app_.Core.Store) == 0) return;
     if (command == kEditorExportSelected && List.SelectedCount() == 0) return;
     if (command == kEditorImportReplace &&
         MessageBoxW(Handle, Wide(t.ImportReplaceQuestion).c_str(), Wide(t.AppCaption).c_str(),
@@ -231,7 +232,7 @@ class MyEvEdit : public TSingleWindow {
 
   void ShowInformation() {
     const Texts& t = TextsOf(kProgramEdition);
-    const std::string text = t.InformationCount + std::to_string(CountEvents(app_.Core)) + "\n\n" +
+    const std::string text = t.InformationCount + std::to_string(CountEvents(app_.Core.Store)) + "\n\n" +
                              t.InformationFile;
     const std::wstring wide = Wide(text) + WideFromUtf8(app_.Core.Paths.WorkFile);
     MessageBoxW(Handle, wide.c_str(), Wide(t.InformationCaption).c_str(), MB_ICONINFORMATION);
@@ -254,12 +255,12 @@ class MyEvEdit : public TSingleWindow {
       }
       return true;
     }
-    if (n.Code == NM_SETFOCUS) {
+    if (n.Code == static_cast<int>(NM_SETFOCUS)) {
       Tree.ClearSelection();
       ListFocused = false;
       return true;
     }
-    if (n.Code == NM_KILLFOCUS) {
+    if (n.Code == static_cast<int>(NM_KILLFOCUS)) {
       ListFocused = true;
       return true;
     }
@@ -268,7 +269,7 @@ class MyEvEdit : public TSingleWindow {
 
   bool OnListNotify(const TNotifyArgs& n, LRESULT& result) {
     result = 0;
-    if (n.Code != NM_CLICK || IsKeyHeld(VK_CONTROL)) return false;
+    if (n.Code != static_cast<int>(NM_CLICK) || IsKeyHeld(VK_CONTROL)) return false;
     POINT at{};
     GetCursorPos(&at);
     ScreenToClient(List.Handle, &at);

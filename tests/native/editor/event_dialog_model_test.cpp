@@ -3,6 +3,7 @@
 #include <map>
 
 #include "editor/event_dialog_model.h"
+#include "resources/texts.h"
 #include "toolkit/codepage.h"
 #include "support/test_seam.h"
 
@@ -99,9 +100,9 @@ TEST(EventDialogModel, BatchNames) {
       {Edition::Russian, "TAB\tX", BatchName::Refused},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckBatchName(c.ed, c.name), c.want) << c.name;
-  EXPECT_EQ(Cp1251ToUtf8(BatchNameRule(Edition::Russian)),
+  EXPECT_EQ(Cp1251ToUtf8(TextsOf(Edition::Russian).BatchNameRule),
             "Имя файла должно не быть пустым и не содержать символов: +%?/|\\*<>\"");
-  EXPECT_EQ(BatchNameRule(Edition::English), "Name must not contain symbols: ./|\\*+~%\":<>");
+  EXPECT_EQ(TextsOf(Edition::English).BatchNameRule, "Name must not contain symbols: ./|\\*+~%\":<>");
 }
 
 TEST(EventDialogModel, NewSoundFilesNeverTouchFilesWithContent) {

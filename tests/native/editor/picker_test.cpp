@@ -62,7 +62,9 @@ TEST(Picker, DayGridStartsOnTheMonthsWeekday) {
     TEventRec e = MakeEvent(c.year, c.month, 15, 0, 0);
     const auto items = DayGridItems(e, c.sunday);
     const int offset = WeekOffset(e, c.sunday);
-    if (c.offset >= 0) EXPECT_EQ(offset, c.offset) << c.year << "-" << c.month;
+    if (c.offset >= 0) {
+      EXPECT_EQ(offset, c.offset) << c.year << "-" << c.month;
+    }
     ASSERT_EQ(items.size(), static_cast<size_t>(offset + c.days));
     for (int i = 0; i < offset; ++i) EXPECT_EQ(items[i], "");
     EXPECT_EQ(items[offset], " 1");
