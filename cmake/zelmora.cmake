@@ -9,7 +9,7 @@
 set(ZEL_SUBSYSTEMS seam toolkit resources events core setup alarm english editor notebook notes
     mainwin)
 
-set(ZEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
+set(ZEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -g
     -fno-omit-frame-pointer)
 
 # The .cpp files directly inside src/<subsystem>/<sub> for every subsystem.
@@ -114,18 +114,49 @@ function(zel_define_programs)
                             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/exit-log-${edition})
     endif()
 
-    set(help ${PROJECT_SOURCE_DIR}/src/setup/help/${edition})
-    set(commands)
-    foreach(folder ${folders})
-      list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/${folder})
-    endforeach()
-    add_custom_command(TARGET ${exe} POST_BUILD ${commands}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/melodys ${dir}/help
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:music_dll> ${dir}/
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:classics_mus>
-              $<TARGET_FILE:folk_mus> ${dir}/melodys/
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${help} ${dir}/help
-      VERBATIM)
+    zel_ship_edition(${exe} ${edition} ${dir} "${folders}")
     set(ZEL_INSTALL_DIRS ${ZEL_INSTALL_DIRS} ${dir} CACHE INTERNAL "")
   endforeach()
+endfunction()
+
+# What one edition ships, from one list: its install folder DIR (the program
+# with music.dll, melodys\*.mus, help\ and the empty data FOLDERS beside it)
+# and the same folder packed for a Windows user into DIR.zip. The zip is
+# packed from the build's outputs, not from the folder, so that nothing a
+# run of the program left there gets in.
+function(zel_ship_edition exe edition dir folders)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  get_filename_component(top ${dir} NAME)
+  target_link_options(${exe} PRIVATE -s)  # shipped: no symbol table
+  set(help ${PROJECT_SOURCE_DIR}/src/setup/help/${edition})
+  file(GLOB_RECURSE help_files CONFIGURE_DEPENDS ${help}/*)
+  # Pairs: the name inside the folder, the file.
+  set(shipped
+    music.dll $<TARGET_FILE:music_dll>
+    melodys/$<TARGET_FILE_NAME:classics_mus> $<TARGET_FILE:classics_mus>
+    melodys/$<TARGET_FILE_NAME:folk_mus> $<TARGET_FILE:folk_mus>)
+
+  set(layout)
+  set(pack --file $<TARGET_FILE_NAME:${exe}> $<TARGET_FILE:${exe}> --tree help ${help})
+  foreach(folder ${folders})
+    list(APPEND layout COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/${folder})
+    list(APPEND pack --dir ${folder})
+  endforeach()
+  set(files)
+  while(shipped)
+    list(POP_FRONT shipped name file)
+    list(APPEND layout COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${dir}/${name})
+    list(APPEND pack --file ${name} ${file})
+    list(APPEND files ${file})
+  endwhile()
+  add_custom_command(TARGET ${exe} POST_BUILD ${layout}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${help} ${dir}/help
+    VERBATIM)
+
+  add_custom_command(OUTPUT ${dir}.zip
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/pack-zip ${dir}.zip ${top} ${pack}
+    DEPENDS ${exe} $<TARGET_FILE:${exe}> ${files} ${help_files} ${PROJECT_SOURCE_DIR}/scripts/pack-zip
+    COMMENT "Packing ${top}.zip"
+    VERBATIM)
+  add_custom_target(zip_${edition} ALL DEPENDS ${dir}.zip)
 endfunction()

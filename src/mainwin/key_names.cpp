@@ -39,7 +39,7 @@ std::array<std::string, 256> BuildNames() {
   for (int c = '0'; c <= '9'; ++c) names[c] = std::string(1, static_cast<char>(c));
   for (int c = 'A'; c <= 'Z'; ++c) names[c] = std::string(1, static_cast<char>(c));
   for (int i = 0; i <= 9; ++i) names[96 + i] = "numpad" + std::to_string(i);
-  for (int i = 1; i <= 24; ++i) names[111 + i] = "f" + std::to_string(i);
+  for (int i = 1; i <= 24; ++i) names[111 + i] = std::string("f") + std::to_string(i);
   for (const Named& n : kNamed) names[n.Code] = n.Name;
   return names;
 }

@@ -311,7 +311,7 @@ int CmdList(const Options& o) {
                                        : u(NameOrNumber(t.ActionNames, long(e.Action) - 10));
     if (e.Action > 16) action = std::to_string(e.Action);
     if (e.Action == kActionVoice || e.Action == kActionBatch)
-      action += " " + u(e.FileName.Get());
+      action.append(" ").append(u(e.FileName.Get()));
     std::string flags;
     flags += e.DeleteAfterUse ? 'D' : '-';
     flags += e.RealTime ? 'R' : '-';

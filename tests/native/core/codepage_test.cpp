@@ -82,7 +82,7 @@ TEST(CodePage, TheEnglishEditionFollowsThePageDecidedAtStart) {
   }
   {
     EnglishPage page(1250);
-    EXPECT_EQ(UpperText(Edition::English, "\xB3\xF3d\x9F"), "\xA3\xD3D\x8F");  // łódź
+    EXPECT_EQ(UpperText(Edition::English, "\xB3\xF3" "d\x9F"), "\xA3\xD3" "D\x8F");  // łódź
     EXPECT_EQ(FromUtf8(Edition::Russian, "Привет"), "\xCF\xF0\xE8\xE2\xE5\xF2");
   }
   {

@@ -100,8 +100,8 @@ TEST(Calendar, DistancesAgreeWithSingleSteps) {
     TEventRec from = MakeEvent(pick(2003, 2005), pick(0, 13), pick(0, 33), pick(0, 30), 0);
     TEventRec to = MakeEvent(pick(2003, 2006), pick(1, 12), 1, pick(0, 23), 0);
     to.Day = static_cast<std::uint8_t>(pick(1, MonthLength(to.Year, to.Month)));
-    if (!DateBefore(to, from)) ASSERT_EQ(DaysBetween(from, to), ref::DaysBetween(from, to));
-    if (!MomentBefore(to, from)) ASSERT_EQ(HoursBetween(from, to), ref::HoursBetween(from, to));
+    if (!DateBefore(to, from)) { ASSERT_EQ(DaysBetween(from, to), ref::DaysBetween(from, to)); }
+    if (!MomentBefore(to, from)) { ASSERT_EQ(HoursBetween(from, to), ref::HoursBetween(from, to)); }
   }
 }
 

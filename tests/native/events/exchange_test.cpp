@@ -54,8 +54,8 @@ TEST(Exchange, LineRulesTable) {
   struct Case {
     std::string line;
     bool rejected;
-    int cycle, week, action, category, duration;
-    std::string message;
+    int cycle = 0, week = 0, action = 0, category = 0, duration = 0;
+    std::string message = "";
   } cases[] = {
       {kDate, false, 2, 0, 0, 0, 0, ""},
       {"vell1_cycle:1\tvell1_week:200\tvell1_action:17\t" + kDate, false, 2, 0, 0, 0, 0, ""},

@@ -72,7 +72,7 @@ TEST(AddressBookLines, TabsAndLineBreaksInsideAValueAreWrittenAsSpaces) {
 TEST(AddressBookLines, SlotsFillFromTheLowestFreeOneAndAFullListRefuses) {
   auto book = std::make_unique<TBoook>();
   TPeopleRecord p;
-  p.Fields[0] = "x";
+  p.Fields[0] = std::string("x");
   for (int i = 0; i < kBookSlots; ++i) ASSERT_FALSE(AddPeopleRecord(*book, p));
   EXPECT_EQ(FindFreePeopleSlot(*book), -1);
   EXPECT_TRUE(AddPeopleRecord(*book, p));

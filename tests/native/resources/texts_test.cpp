@@ -27,7 +27,9 @@ TEST(TextTable, EveryTextIsListedAndBothEditionsConvert) {
     EXPECT_FALSE(russian.empty()) << where;
     EXPECT_EQ(russian, Utf8ToCp1251(text.Russian)) << where;
     EXPECT_EQ(Cp1251ToUtf8(russian), text.Russian) << where;
-    if (!Ascii(text.Russian)) EXPECT_LT(russian.size(), std::string(text.Russian).size()) << where;
+    if (!Ascii(text.Russian)) {
+      EXPECT_LT(russian.size(), std::string(text.Russian).size()) << where;
+    }
 
     const std::string& english = text.Of(en);
     EXPECT_TRUE(Ascii(english)) << where;

@@ -26,7 +26,11 @@ constexpr int kEntries = 0x10000;
 
 int GdiObjectCount() {
   if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return static_cast<int>(n);
+  // The header's segment read trips GCC's bounds check at -O3 (a false alarm).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
   const auto* peb = reinterpret_cast<const std::uint8_t*>(NtCurrentTeb()->ProcessEnvironmentBlock);
+#pragma GCC diagnostic pop
   const auto* table = *reinterpret_cast<const HandleEntry* const*>(peb + kTableOffset);
   if (!table) return -1;
   int count = 0;
