@@ -99,7 +99,7 @@ BatchName CheckBatchName(Edition edition, const std::string& name) {
   return BatchName::Ok;
 }
 
-std::string SoundFileName(int index) { return "V" + std::to_string(index); }
+std::string SoundFileName(int index) { return std::string("V").append(std::to_string(index)); }
 
 std::optional<int> FirstFreeSoundIndex(const std::function<SoundSlot(const std::string&)>& probe) {
   for (int n = 0; n < 2000; ++n)

@@ -45,7 +45,7 @@ int WeekOffset(const TEventRec& e, bool sundayFirst) {
 std::vector<std::string> DayGridItems(const TEventRec& e, bool sundayFirst) {
   std::vector<std::string> items(static_cast<size_t>(WeekOffset(e, sundayFirst)));
   const int n = MonthLength(e.Year, e.Month);
-  for (int day = 1; day <= n; ++day) items.push_back(" " + std::to_string(day));
+  for (int day = 1; day <= n; ++day) items.push_back(std::string(" ").append(std::to_string(day)));
   return items;
 }
 

@@ -270,10 +270,9 @@ class MyEvEdit : public TSingleWindow {
   bool OnListNotify(const TNotifyArgs& n, LRESULT& result) {
     result = 0;
     if (n.Code != static_cast<int>(NM_CLICK) || IsKeyHeld(VK_CONTROL)) return false;
-    POINT at{};
-    GetCursorPos(&at);
-    ScreenToClient(List.Handle, &at);
-    const int row = List.RowAt(at);
+    // The row under the click itself (the pointer may have moved on since).
+    const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(n.Header);
+    const int row = click->iItem >= 0 ? click->iItem : List.RowAt(click->ptAction);
     if (row >= 0) OpenEventDialog(app_, SlotValueOfRow(row));
     return true;
   }

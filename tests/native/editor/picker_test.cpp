@@ -68,7 +68,7 @@ TEST(Picker, DayGridStartsOnTheMonthsWeekday) {
     ASSERT_EQ(items.size(), static_cast<size_t>(offset + c.days));
     for (int i = 0; i < offset; ++i) EXPECT_EQ(items[i], "");
     EXPECT_EQ(items[offset], " 1");
-    EXPECT_EQ(items.back(), " " + std::to_string(c.days));
+    EXPECT_EQ(items.back(), std::string(" ").append(std::to_string(c.days)));
     // Each cell's row is its weekday in the column's order.
     const int row = (offset + 14) % 7;  // the 15th
     const int weekday = Weekday(c.year, c.month, 15);

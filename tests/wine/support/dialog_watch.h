@@ -14,7 +14,7 @@ namespace zel::test {
 class DialogWatch {
  public:
   DialogWatch(std::wstring caption, std::function<void(HWND)> action, DWORD timeoutMs = 10000)
-      : thread_([=] {
+      : thread_([=, this] {
           const DWORD start = GetTickCount();
           while (GetTickCount() - start < timeoutMs) {
             HWND dialog = FindWindowW(L"#32770", caption.c_str());
