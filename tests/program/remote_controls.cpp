@@ -1,5 +1,7 @@
 #include "remote_controls.h"
 
+#include <cstring>
+
 namespace zel::test {
 
 RemoteBuffer::RemoteBuffer(HWND control, size_t size) {
@@ -145,7 +147,8 @@ HTREEITEM TreeViewFind(HWND tree, const std::wstring& text) {
 RECT TreeViewItemRect(HWND tree, HTREEITEM item) {
   RECT r{};
   // TVM_GETITEMRECT takes the item handle in the buffer it fills.
-  *reinterpret_cast<HTREEITEM*>(&r) = item;
+  static_assert(sizeof r >= sizeof item);
+  std::memcpy(&r, &item, sizeof item);
   RemoteBuffer buffer(tree, sizeof r);
   buffer.Write(&r, sizeof r);
   SendMessageW(tree, TVM_GETITEMRECT, TRUE, buffer.Param());
