@@ -291,8 +291,9 @@ TEST_F(EditorTest, TreeClicksRunTheirCommandAndLeaveNoItemSelectedGroupsRunNothi
   const struct {
     int command;
     Slots rows;
-  } cases[] = {{kFilterToday, kToday},       {kFilterTomorrow, kTomorrow}, {kFilterDisabled, kDisabled},
-               {kFilterAll, kAll},           {kFilterToday, kToday}};
+  } cases[] = {{kFilterToday, kToday},         {kFilterToday, kToday},  // the same item again
+               {kFilterTomorrow, kTomorrow},   {kFilterDisabled, kDisabled},
+               {kFilterAll, kAll}};
   for (const auto& c : cases) {
     // Another list first, so that the click must reload it.
     Filter(c.command == kFilterAll ? kFilterDisabled : kFilterAll);
