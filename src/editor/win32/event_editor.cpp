@@ -269,6 +269,12 @@ class MyEvEdit : public TSingleWindow {
 
   bool OnListNotify(const TNotifyArgs& n, LRESULT& result) {
     result = 0;
+    // No notification for each row deleted by a reload: each notification
+    // is a message through this window, which costs under Wine.
+    if (n.Code == static_cast<int>(LVN_DELETEALLITEMS)) {
+      result = TRUE;
+      return true;
+    }
     if (n.Code != static_cast<int>(NM_CLICK) || IsKeyHeld(VK_CONTROL)) return false;
     // The row under the click itself (the pointer may have moved on since).
     const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(n.Header);
