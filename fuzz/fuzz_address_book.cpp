@@ -107,9 +107,8 @@ void CheckList(const List& list, const std::vector<Expected>& expected, bool cle
 }
 
 template <typename List, typename Sync, typename FileIO>
-void Run(zel::fuzz::MemoryFiles& os, List& list, const std::string& file,
-         const std::string& backup, int fieldCount, bool strictLines, std::string_view bytes,
-         Sync sync, FileIO fileIO) {
+void Run(zel::fuzz::MemoryFiles& os, List& list, const std::string& file, const std::string& backup,
+         int fieldCount, bool strictLines, std::string_view bytes, Sync sync, FileIO fileIO) {
   os.Files[file] = std::string(bytes);
   const ExpectedLoad expected = ReadAsFormat(bytes, fieldCount, strictLines);
 
@@ -159,12 +158,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const zel::Edition ed = data[0] & 2 ? zel::Edition::English : zel::Edition::Russian;
   std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   // A first byte of Fx repeats the rest into a file of about a full list, so
-  // that a list filling up is explored without slow inputs of thousands of
-  // bytes every time.
+  // that a list filling up is reached from a short input.
   if ((data[0] & 0xF0) == 0xF0) {
     std::string unit = bytes;
     if (unit.find('\n') == std::string::npos) unit += '\n';
-    const std::size_t perUnit = static_cast<std::size_t>(std::count(unit.begin(), unit.end(), '\n'));
+    const std::size_t perUnit =
+        static_cast<std::size_t>(std::count(unit.begin(), unit.end(), '\n'));
     const std::size_t wanted = 1000 + ((data[0] >> 2) & 3);
     bytes.clear();
     for (std::size_t lines = 0; lines < wanted; lines += perUnit) bytes += unit;
@@ -184,14 +183,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zel::ClearPeople(b);
   zel::ClearOrgs(b);
   if (orgs) {
-    Run(os, b.Orgs, app->Paths.OrgFile, app->Paths.OrgBackup, zel::kOrgFields, true, bytes,
+    Run(
+        os, b.Orgs, app->Paths.OrgFile, app->Paths.OrgBackup, zel::kOrgFields, true, bytes,
         [&](bool save) { return zel::SyncOrgs(*app, b, save, 0); },
         [&](const std::string& f, bool save) {
           return zel::OrgFileIO(os, b, f, save, zel::MaxIconIndex, false);
         });
   } else {
-    Run(os, b.People, app->Paths.PeopleFile, app->Paths.PeopleBackup, zel::kPersonFields,
-        false, bytes, [&](bool save) { return zel::SyncPeople(*app, b, save, 0); },
+    Run(
+        os, b.People, app->Paths.PeopleFile, app->Paths.PeopleBackup, zel::kPersonFields, false,
+        bytes, [&](bool save) { return zel::SyncPeople(*app, b, save, 0); },
         [&](const std::string& f, bool save) {
           return zel::PeopleFileIO(os, b, f, save, zel::MaxIconIndex, false);
         });

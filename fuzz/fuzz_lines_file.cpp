@@ -3,8 +3,8 @@
 // saving them as a history does and reading the file again gives the same
 // lines, but for an empty last line written without a line end, which the
 // format cannot tell from the end of the file.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>

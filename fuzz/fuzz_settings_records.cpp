@@ -22,7 +22,7 @@ void Check(bool ok) {
 
 // The bits of the first byte.
 enum : std::uint8_t {
-  kSysRecord = 1,   // vellsys.tun, else vell.tun
+  kSysRecord = 1,  // vellsys.tun, else vell.tun
   kEnglish = 2,
   kWholeRecord = 4,  // the rest of the input tiled to the edition's size
   kNoFile = 8,
@@ -95,12 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // vellsys.tun is read from its old place once when it moves.
   app->Paths.SysTuningSource = "C:\\Windows\\vellsys.tun";
 
-  const std::size_t recordSize =
-      mode & kSysRecord ? zel::SysTuningSize(ed) : zel::TuningSize(ed);
+  const std::size_t recordSize = mode & kSysRecord ? zel::SysTuningSize(ed) : zel::TuningSize(ed);
   std::string bytes(input);
   if (mode & kWholeRecord) {
     bytes.resize(recordSize);
-    for (std::size_t i = 0; i < recordSize; ++i) bytes[i] = input.empty() ? 0 : input[i % input.size()];
+    for (std::size_t i = 0; i < recordSize; ++i)
+      bytes[i] = input.empty() ? 0 : input[i % input.size()];
   }
   const bool present = !(mode & kNoFile);
   zel::AppCore& a = *app;
