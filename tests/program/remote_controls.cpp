@@ -145,9 +145,8 @@ HTREEITEM TreeViewFind(HWND tree, const std::wstring& text) {
 RECT TreeViewItemRect(HWND tree, HTREEITEM item) {
   RECT r{};
   // TVM_GETITEMRECT takes the item handle in the buffer it fills.
-  *reinterpret_cast<HTREEITEM*>(&r) = item;
   RemoteBuffer buffer(tree, sizeof r);
-  buffer.Write(&r, sizeof r);
+  buffer.Write(&item, sizeof item);
   SendMessageW(tree, TVM_GETITEMRECT, TRUE, buffer.Param());
   buffer.Read(&r, sizeof r);
   return r;
