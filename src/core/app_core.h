@@ -11,6 +11,7 @@
 #include "core/settings_records.h"
 #include "events/event_record.h"
 #include "events/event_store.h"
+#include "events/exchange.h"
 #include "seam/os_seam.h"
 #include "seam/window_side.h"
 #include "toolkit/edition.h"
@@ -52,9 +53,8 @@ struct AppCore {
   std::atomic<bool> ExchangeRequest{false};
   std::atomic<bool> SoundPurgeRequest{false};
   // The exchange asked for; written before ExchangeRequest is raised.
-  std::string ExchangeFile;
-  bool ExchangeSave = false;      // true: export
-  bool ExchangeSelected = false;  // export: the editor's selection; import: replace
+  // (under the table lock).
+  TExchangeRequest Exchange;
 
   // The settings records (vell.tun, vellsys.tun).
   TTuning Tuning{};

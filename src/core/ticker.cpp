@@ -73,15 +73,10 @@ void ScanSinceLast(AppCore& app, const TEventRec& now) {
 
 void RunExchangeRequest(AppCore& app) {
   if (!app.Windows.EditorOpen() || app.Windows.EventDialogOpen()) return;  // dropped
-  std::string file;
-  bool save, selected;
   bool failed;
   {
     Guard g(app.Store.TableLock);
-    file = app.ExchangeFile;
-    save = app.ExchangeSave;
-    selected = app.ExchangeSelected;
-    failed = RunExchange(app.Store, app.Os, app.Windows, app.Edition, file, save, selected);
+    failed = RunExchange(app.Store, app.Os, app.Windows, app.Edition, app.Exchange);
   }
   if (failed) {
     const Texts& t = TextsOf(app.Edition);

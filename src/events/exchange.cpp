@@ -135,7 +135,8 @@ struct Exchange {
   Edition edition;
 };
 
-bool Export(const Exchange& x, const std::string& file, bool selected, ExchangeReport& rep) {
+bool Export(const Exchange& x, const std::string& file, bool selected,
+            const std::vector<int>& slots, ExchangeReport& rep) {
   std::string text;
   auto put = [&](const TEventRec& e) {
     text += EventToLine(e);
@@ -145,8 +146,8 @@ bool Export(const Exchange& x, const std::string& file, bool selected, ExchangeR
   if (!selected) {
     for (const TEventRec& e : x.store.Work.Events)
       if (e.Slot != 0) put(e);
-  } else if (auto rows = x.windows.EditorSelectedSlots()) {
-    for (int slot : *rows)
+  } else {
+    for (int slot : slots)
       if (slot >= 1 && slot <= kSlotCount && SlotRec(x.store, slot).Slot != 0)
         put(SlotRec(x.store, slot));
   }
@@ -219,15 +220,15 @@ bool Import(const Exchange& x, const std::string& file, bool replace, ExchangeRe
 }  // namespace
 
 bool RunExchange(TEventStore& store, OsSeam& os, WindowSide& windows, Edition edition,
-                 const std::string& file, bool exportEvents, bool selectedOrReplace,
-                 ExchangeReport* report) {
+                 const TExchangeRequest& request, ExchangeReport* report) {
   ExchangeReport local;
   ExchangeReport& rep = report ? *report : local;
   rep = ExchangeReport{};
-  os.SetAttributes(file, kAttrArchive);
+  os.SetAttributes(request.File, kAttrArchive);
   const Exchange x{store, os, windows, edition};
-  rep.Failed = exportEvents ? Export(x, file, selectedOrReplace, rep)
-                            : Import(x, file, selectedOrReplace, rep);
+  rep.Failed = request.Export
+                   ? Export(x, request.File, request.SelectedOrReplace, request.Slots, rep)
+                   : Import(x, request.File, request.SelectedOrReplace, rep);
   return rep.Failed;
 }
 

@@ -29,14 +29,21 @@ struct ExchangeReport {
   std::vector<int> RejectedLines;  // 1-based line numbers
 };
 
-// Export (all slots in use, or the editor's selection in row order) or import
+// An export or import as the editor asks for it.
+struct TExchangeRequest {
+  std::string File{};              // UTF-8
+  bool Export = false;             // else an import
+  bool SelectedOrReplace = false;  // export: only Slots; import: replace the table
+  std::vector<int> Slots{};        // the editor's selected rows when it was asked, in row order
+};
+
+// Export (all slots in use, or the request's slots in their order) or import
 // (join, or replace). A replacing import builds the new table aside and puts
 // it in place only when at least one event was accepted and no read error
 // stopped it. A file that cannot be opened changes nothing and is never
 // created. True = not everything succeeded.
 // Message boxes are owned by the main window.
 bool RunExchange(TEventStore& store, OsSeam& os, WindowSide& windows, Edition edition,
-                 const std::string& file, bool exportEvents, bool selectedOrReplace,
-                 ExchangeReport* report = nullptr);
+                 const TExchangeRequest& request, ExchangeReport* report = nullptr);
 
 }  // namespace zel

@@ -183,6 +183,38 @@ const std::vector<Row>& Rows() {
             {"Невозможно зарегистрировать горячую клавишу\nВозможно она занята другим "
              "приложением\nДействие: "},
             {"Can not register hot key\nPossible it occupied by other application\nAction: "}),
+      Entry(MEMBER(ImportReplaceQuestion),
+            {"Будут удалены все события\r\nи заменены импортируемыми\r\n\r\nПродолжить ?"},
+            {"Will are removed all events\r\nand are replaced imported\r\n\r\nContinue ?"}),
+      Entry(MEMBER(InformationCaption), {"Информация"}, {"Information"}),
+      Entry(MEMBER(InformationCount), {"Количество событий :\n"}, {"Number of events :\n"}),
+      Entry(MEMBER(InformationFile), {"Файл :\n"}, {"File :\n"}),
+      Entry(MEMBER(ExchangeDialogOpen),
+            {"Открыто окно события.\nЗакройте его, затем повторите экспорт или импорт."},
+            {"The event window is open.\nClose it, then export or import again."}),
+      Entry(MEMBER(ExportOntoOwnFile),
+            {"Это рабочий файл программы: экспорт в него уничтожил бы его данные.\n"
+             "Выберите другой файл."},
+            {"This is one of the program's own data files: exporting onto it would destroy "
+             "its data.\nChoose another file."}),
+      Entry(MEMBER(SoundFilesFull), {"Число звуковых файлов превысило 2000\n Нужно удалить лишние"},
+            {"Number of sound files too big (> 2000)\n It is necessary to delete not used"}),
+      Entry(MEMBER(BatchNameCaption), {"Введи имя файла (без расширения)"},
+            {"Input file name (no extention)"}),
+      Entry(MEMBER(BatchNameRule),
+            {"Имя файла должно не быть пустым и не содержать символов: +%?/|\\*<>\""},
+            {"Name must not contain symbols: ./|\\*+~%\":<>"}),
+      Entry(MEMBER(DeleteFileQuestion), {"Действительно удалить файл ?\n"}, {"Really delete file ?\n"}),
+      Entry(MEMBER(DeleteFileCaption), {"Удаление файла"}, {"Removing the file"}),
+      Entry(MEMBER(RecorderCaption), {"Запись звука: "}, {"Sound recording: "}),
+      Entry(MEMBER(RecorderRecord), {"Запись"}, {"Record"}),
+      Entry(MEMBER(RecorderStop), {"Стоп"}, {"Stop"}),
+      Entry(MEMBER(RecorderPlay), {"Прослушать"}, {"Play"}),
+      Entry(MEMBER(RecorderRecording), {"Идёт запись: "}, {"Recording: "}),
+      Entry(MEMBER(NoRecordingDevice),
+            {"Нет устройства записи звука.\nФайл остался пустым: запишите его другой программой."},
+            {"There is no sound recording device.\nThe file stays empty: record it with another "
+             "program."}),
   };
   return rows;
 }

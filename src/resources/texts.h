@@ -67,6 +67,29 @@ struct Texts {
   std::string HelpCloseText;
   std::string HelpOnlineText;
   std::string HotkeyRefusalText;  // the command's name follows
+
+  // The event editor's questions and messages.
+  std::string ImportReplaceQuestion;
+  std::string InformationCaption;
+  std::string InformationCount;  // the number of events follows
+  std::string InformationFile;   // the work file's path follows
+  std::string ExchangeDialogOpen;
+  std::string ExportOntoOwnFile;
+
+  // The event dialog's action files.
+  std::string SoundFilesFull;
+  std::string BatchNameCaption;
+  std::string BatchNameRule;
+  std::string DeleteFileQuestion;  // the file's name follows
+  std::string DeleteFileCaption;
+
+  // The program's own sound recorder.
+  std::string RecorderCaption;  // the file's name follows
+  std::string RecorderRecord;
+  std::string RecorderStop;
+  std::string RecorderPlay;
+  std::string RecorderRecording;  // the seconds follow
+  std::string NoRecordingDevice;
 };
 
 // Numeric constants that go with the texts.

@@ -27,7 +27,6 @@ class WindowSide {
   // "delete the selected events now" (sent: waits until done).
   virtual bool EditorOpen() = 0;
   virtual void PostEditorReload() = 0;
-  virtual std::optional<std::vector<int>> EditorSelectedSlots() = 0;
   virtual void SendEditorDelete() = 0;
   // The event dialog: whether it is open, and whether it edits slot `slot`.
   virtual bool EventDialogOpen() = 0;
@@ -47,7 +46,6 @@ class TQuietWindowSide : public WindowSide {
   void PostShowReminders() override {}
   bool EditorOpen() override { return false; }
   void PostEditorReload() override {}
-  std::optional<std::vector<int>> EditorSelectedSlots() override { return std::nullopt; }
   void SendEditorDelete() override {}
   bool EventDialogOpen() override { return false; }
   bool DialogEditsSlot(int) override { return false; }

@@ -260,8 +260,8 @@ int CmdImport(const Options& o) {
   Session s(o);
   s.Load(o.positional[0], true);
   ExchangeReport rep;
-  RunExchange(s.store(), s.os, s.windows, o.edition, o.positional[1], false,
-              o.flags.count("--replace") > 0, &rep);
+  RunExchange(s.store(), s.os, s.windows, o.edition,
+              {.File = o.positional[1], .SelectedOrReplace = o.flags.count("--replace") > 0}, &rep);
   if (rep.NotOpened) throw Failure("cannot open " + o.positional[1]);
   if (rep.ReadError) throw Failure("read error in " + o.positional[1]);
   for (int line : rep.RejectedLines)

@@ -53,6 +53,76 @@ void SaveScreen(const wchar_t* name) {
   ReleaseDC(nullptr, screen);
 }
 
+// A full table: 1000 events of every kind, the period kinds started years
+// back, as a long-time user's table looks. Real time only and harmless
+// actions, so that the start catches nothing up and ends nothing.
+TWorkRecord FullTable(bool ru) {
+  TWorkRecord work{};
+  const char* words[] = {"Совещание", "Позвонить", "Оплатить", "Забрать", "Встреча", "Купить"};
+  const char* englishWords[] = {"Meeting", "Call", "Pay", "Pick up", "Meet", "Buy"};
+  for (int n = 1; n <= kSlotCount; ++n) {
+    const int period = n % 11;
+    const int year = period == kPeriodDays || period == kPeriodHours ? 2016 : 2026;
+    std::string message = std::string(ru ? words[n % 6] : englishWords[n % 6]) + " #" + std::to_string(n);
+    TEventRec e = MakeEvent(year, 1 + n % 12, 1 + n % 28, n % 24, (n * 7) % 60, period,
+                            n % 12, message, n);
+    e.RealTime = kTrue;
+    e.Category = static_cast<std::uint8_t>(n % 11);
+    e.WeekMask = static_cast<std::uint8_t>(n % 128);
+    e.Cycle = 2 + n % 30;
+    e.Disabled = BoolByte(n % 13 == 0);
+    work.Events[n - 1] = e;
+  }
+  return work;
+}
+
+void WriteTuning(const std::wstring& dir, bool english, bool twelveHour, bool sundayFirst) {
+  TTuning t{};
+  DefaultTuning(english ? Edition::English : Edition::Russian, t);
+  t.TwelveHour = BoolByte(twelveHour);
+  t.WeekStartsSunday = BoolByte(sundayFirst);
+  WriteFileBytes(dir + L"vell.tun", &t, english ? 486 : sizeof t);
+}
+
+// The editor on a full table, then the event dialog of one of its events
+// (24-hour, week from Monday) and a new event (12-hour, week from Sunday).
+void ShootEditing(Ed edition) {
+  const bool ru = edition == Ed::Ru;
+  const std::wstring suffix = ru ? L"-ru" : L"-en";
+  for (bool twelve : {false, true}) {
+    const std::wstring dir = FreshInstall(edition);
+    WriteWork(dir, FullTable(ru));
+    WriteTuning(dir, !ru, twelve, twelve);
+    DeleteFileW(SysTuningPath().c_str());
+    SetClock("2026-03-05 10:20:00");
+    Program program(dir);
+    HWND bar = program.WaitWindow(L"MyMain:");
+    if (!bar) return;
+    if (HWND first = program.WaitWindow(L"MyMesWin:", 5000)) {
+      PostMessageW(first, WM_CLOSE, 0, 0);
+      program.WaitGone(first);
+    }
+    SetWindowPos(bar, nullptr, 700, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!twelve) {
+      PostMessageW(bar, WM_COMMAND, kCmdEditorAll, 0);
+      HWND editor = program.WaitWindow(L"MyEvEdit:");
+      if (!editor) return;
+      SetWindowPos(editor, nullptr, 20, 40, 980, 640, SWP_NOZORDER);
+      SaveScreen((L"editor" + suffix).c_str());
+      PostMessageW(editor, WM_CLOSE, 0, 0);
+      program.WaitGone(editor);
+    }
+    PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
+    if (HWND dialog = program.WaitWindow(L"MyAlarmDlg:")) {
+      SaveScreen((std::wstring(twelve ? L"dialog-12h" : L"dialog-24h") + suffix).c_str());
+      PostMessageW(dialog, WM_CLOSE, 0, 0);
+      program.WaitGone(dialog);
+    }
+    program.Exit();
+    program.WaitExit();
+  }
+}
+
 void Shoot(Ed edition) {
   const bool ru = edition == Ed::Ru;
   const std::wstring suffix = ru ? L"-ru" : L"-en";
@@ -126,6 +196,10 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return 2;
   out_dir = argv[1];
   if (out_dir.back() != L'\\') out_dir += L'\\';
+  // The editing windows first: the full-screen countdown's paint stays on
+  // a desktop that nothing repaints.
+  ShootEditing(Ed::Ru);
+  ShootEditing(Ed::En);
   Shoot(Ed::Ru);
   Shoot(Ed::En);
   DeleteFileW(SysTuningPath().c_str());  // the editions' files differ

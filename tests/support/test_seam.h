@@ -50,7 +50,6 @@ class TestSeam : public PlatformSeam, public TQuietWindowSide {
   int DialogSlot = 0;  // slot the event dialog edits (0: closed or new)
   bool DialogOpen = false;
   bool Editor = false;
-  std::vector<int> Selection;
   std::vector<Firing> Fired;
   const TEventStore* Watched = nullptr;  // whose current minute a firing notes
   int ShowPosts = 0, ReloadPosts = 0;
@@ -62,10 +61,6 @@ class TestSeam : public PlatformSeam, public TQuietWindowSide {
   void PostShowReminders() override { ++ShowPosts; }
   bool EditorOpen() override { return Editor; }
   void PostEditorReload() override { ++ReloadPosts; }
-  std::optional<std::vector<int>> EditorSelectedSlots() override {
-    if (!Editor) return std::nullopt;
-    return Selection;
-  }
   void SendEditorDelete() override { ++EditorDeletes; }
   bool EventDialogOpen() override { return DialogOpen; }
   bool DialogEditsSlot(int slot) override { return DialogSlot != 0 && DialogSlot == slot; }

@@ -78,6 +78,9 @@ struct TApp {
   // the clock bar, the hub other threads post to).
   TWindowSlot Main, Reminder, Countdown, Help, Hint;
   TWindowSlot EventDialog, Editor, Flash, Settings, Notebook;
+  // The slot the open event dialog edits (0: a new event or no dialog); the
+  // ticker reads it so that it never frees that slot.
+  std::atomic<int> DialogSlot{0};
 };
 
 TApp& App();

@@ -71,18 +71,19 @@ void TWinWindows::RunAction(int, const TEventRec& event, FireForm) {
 
 void TWinWindows::PostShowReminders() { PostMessageW(App().Main.Handle, kMsgShowOrTick, 0, 0); }
 
-// The event dialog and the editor come with their own windows later; until
-// then neither lists a selection nor edits a slot.
+// The editor and the event dialog, as their registry entries tell; a
+// message to a window that closed meanwhile is lost harmlessly.
 bool TWinWindows::EditorOpen() { return App().Editor.Open; }
 void TWinWindows::PostEditorReload() {
   if (App().Editor.Open) PostMessageW(App().Editor.Handle, kMsgShowOrTick, 0, 0);
 }
-std::optional<std::vector<int>> TWinWindows::EditorSelectedSlots() { return std::nullopt; }
 void TWinWindows::SendEditorDelete() {
   if (App().Editor.Open) SendMessageW(App().Editor.Handle, kMsgEditorDelete, 0, 0);
 }
 bool TWinWindows::EventDialogOpen() { return App().EventDialog.Open; }
-bool TWinWindows::DialogEditsSlot(int) { return false; }
+bool TWinWindows::DialogEditsSlot(int slot) {
+  return slot != 0 && App().EventDialog.Open && App().DialogSlot == slot;
+}
 
 void TWinWindows::RepaintClock() {
   if (App().Main.Open) SendMessageW(App().Main.Handle, WM_PAINT, 0, 0);

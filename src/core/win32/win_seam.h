@@ -58,7 +58,6 @@ class TWinWindows : public WindowSide {
   void PostShowReminders() override;
   bool EditorOpen() override;
   void PostEditorReload() override;
-  std::optional<std::vector<int>> EditorSelectedSlots() override;
   void SendEditorDelete() override;
   bool EventDialogOpen() override;
   bool DialogEditsSlot(int slot) override;

@@ -11,6 +11,9 @@
 #include "mainwin/clock_format.h"
 #include "mainwin/hotkey_entries.h"
 #include "mainwin/win32/hotkeys.h"
+#include "editor/editor_commands.h"
+#include "editor/win32/event_dialog.h"
+#include "editor/win32/event_editor.h"
 #include "mainwin/win32/later_windows.h"
 #include "resources/texts.h"
 #include "toolkit/win32/single_window.h"
@@ -263,8 +266,8 @@ void RunCommand(TApp& app, TCommand command) {
     case kCmdLockPosition: SetPositionLocked(app, !core.SysTuning.PositionLocked); break;
     case kCmdExit: PostMessageW(app.Main.Handle, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     case kCmdAddEvent: OpenEventDialog(app, 0); break;
-    case kCmdEditorToday: OpenEventEditor(app, 101); break;
-    case kCmdEditorAll: OpenEventEditor(app, 100); break;
+    case kCmdEditorToday: OpenEventEditor(app, kFilterToday); break;
+    case kCmdEditorAll: OpenEventEditor(app, kFilterAll); break;
     case kCmdFlash: OpenFlash(app); break;
     case kCmdNotebook: OpenNotebook(app, 0); break;
     case kCmdAddPerson: OpenNotebook(app, 1); break;

@@ -2,8 +2,6 @@
 
 namespace zel {
 
-void OpenEventDialog(TApp&, int) {}
-void OpenEventEditor(TApp&, int) {}
 void OpenFlash(TApp&) {}
 void OpenSettings(TApp&) {}
 void OpenNotebook(TApp&, int) {}

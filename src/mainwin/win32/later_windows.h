@@ -1,14 +1,11 @@
 // Open-or-raise operations of the windows that come with their own work
-// (event dialog, event editor, quick notes, settings, address book). Until
-// then they do nothing.
+// (quick notes, settings, address book). Until then they do nothing.
 #pragma once
 
 namespace zel {
 
 struct TApp;
 
-void OpenEventDialog(TApp& app, int slot);
-void OpenEventEditor(TApp& app, int mode);
 void OpenFlash(TApp& app);
 void OpenSettings(TApp& app);
 void OpenNotebook(TApp& app, int page);

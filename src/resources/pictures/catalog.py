@@ -143,13 +143,9 @@ def time_buttons(twelve_hour):
                 text = str(n)
             button(c, x, y, x + 25, y + 20, tint, 4)
             label(c, text, x + 12.5, y + 10, 2, INK, wide=None if len(text) == 1 else 1.7)
-        if twelve_hour:
-            label(c, 'AM', 22, 134, 1, g.NAVY)
-            label(c, 'PM', 86, 134, 1, g.NAVY)
-            g.sun(c, 40, 125, 18)
-            g.moon(c, 60, 125, 18)
-        else:
-            g.clock(c, 40, 122, 26, hour=9, minute=0)
+        # The frame of the time label, which the dialog puts over it.
+        c.fill(rect(11, 127, 95, 149, 3), hexc('8e97a6'))
+        c.fill(rect(12, 128, 94, 148, 2), hexc('e1e1e1'))
         return c
     return draw
 

@@ -196,11 +196,10 @@ void TLiteWindow::Create(HWND parent) {
     ExitProcess(1);
   }
   registered_ = true;
-  BindNextWindow();
-  HWND window = CreateWindowExW(ExStyle, ClassNameText.c_str(), Caption.c_str(), Style, Left, Top,
-                                Width, Height, Parent, Menu, WndClass.hInstance, CreateParam);
-  ForgetNextWindow();
-  Handle = window;
+  Handle = RunBound([&] {
+    return CreateWindowExW(ExStyle, ClassNameText.c_str(), Caption.c_str(), Style, Left, Top,
+                           Width, Height, Parent, Menu, WndClass.hInstance, CreateParam);
+  });
   CreateControls();
 }
 

@@ -159,6 +159,18 @@ class TLiteFrame {
   // dialog functions.
   void BindNextWindow();
   static void ForgetNextWindow();
+  // Runs `call` (CreateWindowEx or a dialog function) with this object bound
+  // to the first window it makes, and releases the binding afterwards
+  // whatever happened: a call that fails before its first message must not
+  // leave the object bound to the next window anybody creates.
+  template <class Call>
+  auto RunBound(Call&& call) {
+    struct Forget {
+      ~Forget() { ForgetNextWindow(); }
+    } forget;
+    BindNextWindow();
+    return call();
+  }
   void Attach(HWND window);
   void Detach();
   // The window still routes to this object (false after its WM_NCDESTROY).

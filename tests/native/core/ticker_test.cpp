@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/codepage.h"
 #include "core/ticker.h"
+
+#include "core/exchange_queue.h"
+#include "events/exchange.h"
+#include "toolkit/codepage.h"
 #include "events/event_table.h"
 #include "events/work_file.h"
 #include "support/app_fixture.h"
@@ -159,10 +162,7 @@ TEST_F(Ticker, ExchangeRunsOnlyWithTheEditorOpenAndTheDialogClosed) {
   test::WriteAll(file, "garbage\r\nvell1_minute:5\tvell1_hour:9\tvell1_day:7\tvell1_month:3\t"
                        "vell1_year:2006\r\n");
   auto request = [&] {
-    f.app->ExchangeFile = file;
-    f.app->ExchangeSave = false;
-    f.app->ExchangeSelected = false;
-    f.app->ExchangeRequest = true;
+    EXPECT_TRUE(QueueExchange(*f.app, {.File = file}));
     TickerPass(*f.app);
     EXPECT_FALSE(f.app->ExchangeRequest);
   };
@@ -182,6 +182,26 @@ TEST_F(Ticker, ExchangeRunsOnlyWithTheEditorOpenAndTheDialogClosed) {
   reread.app->Paths = f.app->Paths;
   reread.LoadWork();
   EXPECT_EQ(CountEvents(reread.Store()), 1);  // saved at the end of the pass
+}
+
+// The rows to export are the ones selected when the user confirmed the
+// file: the editor may have reloaded (and lost its selection) before the
+// ticker's pass. A second request while one waits is refused.
+TEST_F(Ticker, AnExportOfTheSelectionTakesTheRowsOfItsConfirmation) {
+  At(2005, 3, 7, 9, 0);
+  TickerStart(*f.app);
+  f.Put(MakeEvent(2005, 1, 1, 0, 0, 2), 2);
+  f.Put(MakeEvent(2005, 1, 2, 0, 0, 2), 5);
+  f.os.Editor = true;
+  const std::string file = f.dir.File("out.txt");
+  EXPECT_TRUE(QueueExchange(*f.app, {.File = file, .Export = true, .SelectedOrReplace = true,
+                                     .Slots = {5, 2}}));
+  EXPECT_FALSE(QueueExchange(*f.app, {.File = f.dir.File("other.txt"), .Export = true}));
+  TickerPass(*f.app);
+  EXPECT_EQ(test::ReadAll(file), EventToLine(f.Store().Work.Events[4]) + "\r\n" +
+                                     EventToLine(f.Store().Work.Events[1]) + "\r\n");
+  EXPECT_FALSE(test::Exists(f.dir.File("other.txt")));
+  EXPECT_TRUE(QueueExchange(*f.app, {.File = file, .Export = true}));  // free again
 }
 
 TEST_F(Ticker, PurgeSoundsKeepsUsedAndReadOnlyFiles) {

@@ -96,8 +96,10 @@ class ExchangeFile : public ::testing::Test {
  protected:
   AppFixture f;
   std::string file = f.dir.File("events.txt");
-  std::string Export(bool selected = false) {
-    EXPECT_FALSE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, true, selected));
+  std::string Export(bool selected = false, std::vector<int> slots = {}) {
+    EXPECT_FALSE(RunExchange(f.Store(), f.os, f.os, f.Ed(),
+                             {.File = file, .Export = true, .SelectedOrReplace = selected,
+                              .Slots = slots}));
     return test::ReadAll(file);
   }
 };
@@ -115,7 +117,9 @@ TEST_F(ExchangeFile, ExportThenReplaceBringsTheSameEventsBackInOrder) {
                       EventToLine(f.Store().Work.Events[899]) + "\r\n");
   f.Put(MakeEvent(2010, 1, 1, 0, 0), 1);
   ExchangeReport rep;
-  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, true, &rep));  // the late one is rejected
+  // The late one is rejected.
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), {.File = file, .SelectedOrReplace = true},
+                          &rep));
   EXPECT_EQ(rep.RejectedLines, std::vector<int>{2});
   EXPECT_EQ(CountEvents(f.Store()), 2);
   EXPECT_EQ(int{f.Store().Work.Events[0].Year}, 2005);
@@ -126,12 +130,10 @@ TEST_F(ExchangeFile, ExportThenReplaceBringsTheSameEventsBackInOrder) {
 TEST_F(ExchangeFile, ExportOfTheSelectionFollowsTheEditorRows) {
   f.Put(MakeEvent(2005, 1, 1, 0, 0), 2);
   f.Put(MakeEvent(2005, 1, 2, 0, 0), 5);
-  f.os.Editor = true;
-  f.os.Selection = {5, 3, 2};  // slot 3 is free: skipped
-  EXPECT_EQ(Export(true), EventToLine(f.Store().Work.Events[4]) + "\r\n" +
-                              EventToLine(f.Store().Work.Events[1]) + "\r\n");
-  f.os.Editor = false;
-  EXPECT_EQ(Export(true), "");
+  // Slot 3 is free and 1001 none: skipped.
+  EXPECT_EQ(Export(true, {5, 3, 2, 1001}), EventToLine(f.Store().Work.Events[4]) + "\r\n" +
+                                              EventToLine(f.Store().Work.Events[1]) + "\r\n");
+  EXPECT_EQ(Export(true, {}), "");
 }
 
 TEST_F(ExchangeFile, AMessageWithATabComesBackCut) {
@@ -139,7 +141,7 @@ TEST_F(ExchangeFile, AMessageWithATabComesBackCut) {
   e.Message.Set("before\tafter");
   f.Put(e, 1);
   Export();
-  EXPECT_FALSE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, true));
+  EXPECT_FALSE(RunExchange(f.Store(), f.os, f.os, f.Ed(), {.File = file, .SelectedOrReplace = true}));
   EXPECT_EQ(f.Store().Work.Events[0].Message.Get(), "before");
 }
 
@@ -150,7 +152,7 @@ TEST_F(ExchangeFile, JoinStopsAtAFullTableWithOneLimitMessage) {
   test::WriteAll(file, lines);
   f.os.Editor = true;
   ExchangeReport rep;
-  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, false, &rep));
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), {.File = file}, &rep));
   EXPECT_EQ(rep.Accepted, 5);
   EXPECT_TRUE(rep.TableFull);
   EXPECT_EQ(CountEvents(f.Store()), 1000);
@@ -163,7 +165,7 @@ TEST_F(ExchangeFile, ReplaceWithALongFileKeepsTheFirstThousand) {
   std::string lines;
   for (int i = 0; i < 1003; ++i) lines += kDate + "\n";
   test::WriteAll(file, lines);
-  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, true));
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), {.File = file, .SelectedOrReplace = true}));
   EXPECT_EQ(CountEvents(f.Store()), 1000);
 }
 
@@ -173,7 +175,7 @@ TEST_F(ExchangeFile, ReplaceWithNothingAcceptedKeepsTheTable) {
   for (std::string content : {std::string(), std::string("\r\n\r\n"),
                               std::string("garbage\r\nvell1_year:2005\r\n")}) {
     test::WriteAll(file, content);
-    RunExchange(f.Store(), f.os, f.os, f.Ed(), file, false, true);
+    RunExchange(f.Store(), f.os, f.os, f.Ed(), {.File = file, .SelectedOrReplace = true});
     EXPECT_EQ(CountEvents(f.Store()), 1) << content;
     EXPECT_EQ(int{f.Store().Work.Events[2].Slot}, 3);
   }
@@ -183,11 +185,11 @@ TEST_F(ExchangeFile, AFileThatCannotBeOpenedChangesNothingAndIsNotCreated) {
   f.Put(MakeEvent(2005, 1, 1, 0, 0, 2), 3);
   const std::string missing = f.dir.File("no-such.txt");
   ExchangeReport rep;
-  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), missing, false, true, &rep));
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), {.File = missing, .SelectedOrReplace = true}, &rep));
   EXPECT_TRUE(rep.NotOpened);
   EXPECT_FALSE(test::Exists(missing));
   EXPECT_EQ(CountEvents(f.Store()), 1);
-  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), f.dir.File("no-dir/x.txt"), true, false, &rep));
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), {.File = f.dir.File("no-dir/x.txt"), .Export = true}, &rep));
   EXPECT_TRUE(rep.NotOpened);
 }
 

@@ -1,0 +1,379 @@
+#include "editor/win32/event_editor.h"
+
+#include <mutex>
+#include <vector>
+
+#include "core/own_files.h"
+#include "core/win32/win_app.h"
+#include "editor/editor_rows.h"
+#include "editor/editor_tree.h"
+#include "editor/win32/event_dialog.h"
+#include "core/exchange_queue.h"
+#include "events/calendar.h"
+#include "events/event_table.h"
+#include "resources/texts.h"
+#include "setup/help_topics.h"
+#include "setup/win32/help_window.h"
+#include "toolkit/win32/file_dialog.h"
+#include "toolkit/win32/list_view.h"
+#include "toolkit/win32/single_window.h"
+#include "toolkit/win32/tree_view.h"
+#include "toolkit/win32/win_text.h"
+
+namespace zel {
+namespace {
+
+// The tree's width and the list's left edge.
+constexpr int kTreeWidth = 230;
+constexpr int kListLeft = 231;
+constexpr int kMinWidth = 400, kMinHeight = 250;
+
+class MyEvEdit : public TSingleWindow {
+ public:
+  MyEvEdit(TApp& app, int filter) : TSingleWindow(app.Editor, app.Desktop), app_(app), Filter(filter) {
+    Bind(WM_MOVE, &MyEvEdit::OnMoveOrSize);
+    Bind(WM_SIZE, &MyEvEdit::OnMoveOrSize);
+    Bind(WM_ACTIVATE, &MyEvEdit::OnActivate);
+    Bind(WM_CLOSE, &MyEvEdit::OnClose);
+    Bind(WM_GETMINMAXINFO, &MyEvEdit::OnGetMinMaxInfo);
+    Bind(kMsgShowOrTick, &MyEvEdit::OnReload);
+    Bind(kMsgEditorDelete, &MyEvEdit::OnDeleteNow);
+    BindKey(WM_KEYDOWN, &MyEvEdit::OnKeyDown);
+    BindKey(WM_KEYUP, &MyEvEdit::OnKeyUp);
+  }
+
+  void CreateParams() override {
+    TLiteWindow::CreateParams();
+    const Texts& t = TextsOf(kProgramEdition);
+    Caption = Wide(t.EditorCaption);
+    Style = WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    ExStyle = 0;
+    const auto& b = app_.Core.SysTuning.EditorBounds;
+    Left = b.Left;
+    Top = b.Top;
+    Width = b.Width;
+    Height = b.Height;
+    WndClass.hInstance = app_.Instance;
+    WndClass.hIcon = app_.Icons[6];
+  }
+
+  void CreateControls() override {
+    ShowWindow(Handle, app_.Core.SysTuning.EditorMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    List.Create({.parent = Handle, .instance = app_.Instance, .rect = {kListLeft, 1, 100, 100}});
+    List.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    List.Notified = [this](const TNotifyArgs& n, LRESULT& result) { return OnListNotify(n, result); };
+    Tree.Create({.parent = Handle, .instance = app_.Instance, .rect = {1, 1, kTreeWidth, 100}});
+    Tree.Notified = [this](const TNotifyArgs& n, LRESULT& result) { return OnTreeNotify(n, result); };
+    for (HWND control : {List.Handle, Tree.Handle})
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    ListFocused = true;
+    SetFocus(List.Handle);
+    const Texts& t = TextsOf(kProgramEdition);
+    for (int c = 0; c < kEditorColumns; ++c)
+      List.InsertColumn(c, c, Wide(t.EditorColumnNames[static_cast<size_t>(c)]),
+                        kEditorColumnWidths[static_cast<size_t>(c)]);
+    LayoutChildren();
+    for (const EditorTreeItem& item : EditorTree(View())) {
+      HTREEITEM top = AddTreeItem(TVI_ROOT, item);
+      Tree.Expand(TreeExpand::Expand, top);
+    }
+    SendMessageW(Handle, kMsgShowOrTick, 0, 0);
+  }
+
+  // A new filter (above 0) and a reload.
+  void Reload(int filter) { SendMessageW(Handle, kMsgShowOrTick, static_cast<WPARAM>(filter), 0); }
+
+ private:
+  HTREEITEM AddTreeItem(HTREEITEM parent, const EditorTreeItem& item) {
+    HTREEITEM added = Tree.InsertItem({.parent = parent, .text = Wide(item.Text), .data = item.Command});
+    for (const EditorTreeItem& child : item.Children) AddTreeItem(added, child);
+    return added;
+  }
+
+  EditorView View() const {
+    EditorView view;
+    view.Edition = kProgramEdition;
+    view.TwelveHour = app_.Core.TwelveHour();
+    view.Today = app_.Core.Today().Now;
+    view.DayFilter = DayFilterEvent();
+    for (size_t i = 0; i < view.MelodyNames.size(); ++i) view.MelodyNames[i] = app_.MelodyNames[i];
+    return view;
+  }
+
+  void FillList() {
+    const EditorView view = View();
+    SendMessageW(List.Handle, WM_SETREDRAW, FALSE, 0);
+    List.Clear();
+    {
+      std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
+      int row = 0;
+      for (int slot : FilterSlots(view, Filter, app_.Core.Store.Work)) {
+        const auto cells = CellTexts(view, app_.Core.Store.Work.Events[slot - 1]);
+        List.SetItem(row, 0, slot, Wide(cells[0]));
+        for (int c = 1; c < kEditorColumns; ++c) List.SetItem(row, c, slot, Wide(cells[static_cast<size_t>(c)]));
+        ++row;
+      }
+    }
+    SendMessageW(List.Handle, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(List.Handle, nullptr, TRUE);
+  }
+
+  // The event of a row, as the event dialog is to open it: its slot while
+  // the event is there, else a new event.
+  int SlotValueOfRow(int row) {
+    const auto slot = static_cast<int>(List.ItemData(row));
+    if (slot < 1 || slot > kSlotCount) return 0;
+    std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
+    return app_.Core.Store.Work.Events[slot - 1].Slot;
+  }
+
+  void RunCommand(int command) {
+    switch (command) {
+      case kEditorHelp:
+        OpenHelp(app_, kHelpEditor);
+        if (HWND help = app_.Help.OpenHandle()) PostMessageW(help, WM_ACTIVATE, WA_CLICKACTIVE, 0);
+        return;
+      case kEditorExit: PostMessageW(Handle, WM_CLOSE, 0, 0); return;
+      case kEditorAdd: OpenEventDialog(app_, 0); return;
+      case kEditorDelete: AskDelete(); return;
+      case kEditorSelectAll:
+        List.SelectAll();
+        SetFocus(List.Handle);
+        return;
+      case kEditorExportAll:
+      case kEditorExportSelected:
+      case kEditorImportReplace:
+      case kEditorImportJoin: FileCommand(command); return;
+      case kEditorInformation: ShowInformation(); return;
+      default: break;
+    }
+    if (IsFilterCommand(command)) Reload(command);
+  }
+
+  // ---- deletion: asked here, carried out when the ticker says so (1027)
+
+  void AskDelete() {
+    const std::vector<LPARAM> selected = List.SelectedData();
+    if (selected.empty()) return;
+    const Texts& t = TextsOf(kProgramEdition);
+    const std::string question = t.DeleteEventsQuestion + std::to_string(selected.size());
+    if (MessageBoxW(Handle, Wide(question).c_str(), Wide(t.AppCaption).c_str(),
+                    MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
+      return;
+    // The rows confirmed are the ones deleted, whatever reloads meanwhile.
+    PendingDelete.assign(selected.begin(), selected.end());
+    app_.Core.EditorDeleteRequest = true;
+    EnableWindow(Handle, FALSE);
+  }
+
+  void OnDeleteNow(TMessage&) {
+    for (LPARAM slot : PendingDelete) {
+      if (slot < 1 || slot > kSlotCount) continue;
+      std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
+      if (app_.Core.Store.Work.Events[slot - 1].Slot != 0)
+        FreeSlot(app_.Core.Store, app_.Core.Windows, static_cast<int>(slot));
+    }
+    PendingDelete.clear();
+    Reload(0);
+    CountDueToday(app_.Core.Store, kProgramEdition);
+    EnableWindow(Handle, TRUE);
+  }
+
+  // ---- file commands
+
+  bool RefusedWhileDialogOpen() {
+    if (!app_.EventDialog.Open) return false;
+    MessageBoxW(Handle, Wide(TextsOf(kProgramEdition).ExchangeDialogOpen).c_str(),
+                Wide(TextsOf(kProgramEdition).AppCaption).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return true;
+  }
+
+  // The file chosen, as a UTF-8 path; empty when none.
+  std::string AskFile(bool save) {
+    MyFileDlg dialog;
+    if (!dialog.RunFileDialog({.owner = Handle,
+                               .instance = app_.Instance,
+                               .save = save,
+                               .initialFolder = DocumentsFolder(),
+                               .defaultExtension = L"TXT",
+                               .filter = kTextFilesFilter}))
+      return "";
+    return Utf8FromWide(dialog.FileNameText);
+  }
+
+  void FileCommand(int command) {
+    if (app_.Core.ExchangeRequest) return;
+    const Texts& t = TextsOf(kProgramEdition);
+    const bool exporting = command == kEditorExportAll || command == kEditorExportSelected;
+    if (command == kEditorExportAll && CountEvents(app_.Core.Store) == 0) return;
+    if (command == kEditorExportSelected && List.SelectedCount() == 0) return;
+    if (command == kEditorImportReplace &&
+        MessageBoxW(Handle, Wide(t.ImportReplaceQuestion).c_str(), Wide(t.AppCaption).c_str(),
+                    MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+      return;
+    if (RefusedWhileDialogOpen()) return;
+    const std::string file = AskFile(exporting);
+    if (file.empty()) return;
+    if (exporting && IsOwnDataFile(app_.Core.Paths, file)) {
+      MessageBoxW(Handle, Wide(t.ExportOntoOwnFile).c_str(), Wide(t.AppCaption).c_str(),
+                  MB_OK | MB_ICONERROR);
+      return;
+    }
+    std::vector<int> rows;
+    if (command == kEditorExportSelected)
+      for (LPARAM slot : List.SelectedData()) rows.push_back(static_cast<int>(slot));
+    QueueExchange(app_.Core, {.File = file,
+                              .Export = exporting,
+                              .SelectedOrReplace = command == kEditorExportSelected ||
+                                                   command == kEditorImportReplace,
+                              .Slots = rows});
+  }
+
+  void ShowInformation() {
+    const Texts& t = TextsOf(kProgramEdition);
+    const std::string text = t.InformationCount + std::to_string(CountEvents(app_.Core.Store)) + "\n\n" +
+                             t.InformationFile;
+    const std::wstring wide = Wide(text) + WideFromUtf8(app_.Core.Paths.WorkFile);
+    MessageBoxW(Handle, wide.c_str(), Wide(t.InformationCaption).c_str(), MB_ICONINFORMATION);
+  }
+
+  // ---- notifications of the two controls
+
+  bool OnTreeNotify(const TNotifyArgs& n, LRESULT& result) {
+    result = 0;
+    if (n.Code == static_cast<int>(TVN_SELCHANGINGW)) {
+      const auto* change = reinterpret_cast<const NMTREEVIEWW*>(n.Header);
+      const auto command = static_cast<int>(change->itemNew.lParam);
+      if (change->action == TVC_BYMOUSE) {
+        RunCommand(command);
+        // No item stays selected, so the same one can be clicked again.
+        Tree.ClearSelection();
+        TreeCommand = 0;
+      } else if (change->action == TVC_BYKEYBOARD) {
+        TreeCommand = command;
+      }
+      return true;
+    }
+    if (n.Code == static_cast<int>(NM_SETFOCUS)) {
+      Tree.ClearSelection();
+      ListFocused = false;
+      return true;
+    }
+    if (n.Code == static_cast<int>(NM_KILLFOCUS)) {
+      ListFocused = true;
+      return true;
+    }
+    return false;
+  }
+
+  bool OnListNotify(const TNotifyArgs& n, LRESULT& result) {
+    result = 0;
+    if (n.Code != static_cast<int>(NM_CLICK) || IsKeyHeld(VK_CONTROL)) return false;
+    // The row under the click itself (the pointer may have moved on since).
+    const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(n.Header);
+    const int row = click->iItem >= 0 ? click->iItem : List.RowAt(click->ptAction);
+    if (row >= 0) OpenEventDialog(app_, SlotValueOfRow(row));
+    return true;
+  }
+
+  // ---- keys: the loop offers the controls' keys here first
+
+  LRESULT OnKeyDown(const TKeyData& key) {
+    switch (key.CharCode) {
+      case VK_TAB:
+      case VK_RETURN: return 1;
+      case VK_ESCAPE: PostMessageW(Handle, WM_CLOSE, 0, 0); return 1;
+      case VK_DELETE: AskDelete(); return 0;
+      default: return 0;
+    }
+  }
+
+  LRESULT OnKeyUp(const TKeyData& key) {
+    switch (key.CharCode) {
+      case VK_TAB:
+        ListFocused = !ListFocused;
+        SetFocus(ListFocused ? List.Handle : Tree.Handle);
+        return 1;
+      case VK_RETURN:
+        if (ListFocused) {
+          const int row = List.FocusedItem();
+          if (row >= 0) OpenEventDialog(app_, SlotValueOfRow(row));
+        } else {
+          RunCommand(TreeCommand);
+          Tree.ClearSelection();
+        }
+        return 0;
+      case 'A':
+        List.SelectAll();
+        return 1;
+      default: return 0;
+    }
+  }
+
+  // ---- the window
+
+  void LayoutChildren() {
+    UpdateBounds();
+    const bool zoomed = IsZoomed(Handle) != FALSE;
+    app_.Core.SysTuning.EditorMaximized = BoolByte(zoomed);
+    if (!zoomed && !IsIconic(Handle)) {
+      auto& b = app_.Core.SysTuning.EditorBounds;
+      b = {Left, Top, Width, Height};
+    }
+    constexpr UINT kFlags = SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER;
+    SetWindowPos(List.Handle, nullptr, 0, 0, ClientWidth - kListLeft, ClientHeight - 1, kFlags);
+    SetWindowPos(Tree.Handle, nullptr, 0, 0, kTreeWidth, ClientHeight - 1, kFlags);
+  }
+
+  void OnMoveOrSize(TMessage& m) {
+    DefaultHandler(m);
+    if (List.Handle) LayoutChildren();
+  }
+
+  void OnGetMinMaxInfo(TMessage& m) {
+    reinterpret_cast<MINMAXINFO*>(m.LParam)->ptMinTrackSize = POINT{kMinWidth, kMinHeight};
+    m.Result = 0;
+  }
+
+  void OnActivate(TMessage& m) {
+    DefaultHandler(m);
+    const WORD state = LOWORD(m.WParam);
+    if (state == WA_ACTIVE || state == WA_CLICKACTIVE) SetFocus(List.Handle);
+  }
+
+  void OnReload(TMessage& m) {
+    if (static_cast<int>(m.WParam) > 0) Filter = static_cast<int>(m.WParam);
+    FillList();
+  }
+
+  void OnClose(TMessage&) { Destroy(); }
+
+  TApp& app_;
+  TListView List;
+  TTreeView Tree;
+  bool ListFocused = true;
+  int TreeCommand = 0;
+  int Filter;
+  std::vector<LPARAM> PendingDelete;
+};
+
+}  // namespace
+
+TEventRec& DayFilterEvent() {
+  static TEventRec day = [] {
+    TEventRec e{};
+    ResetEvent(e);
+    return e;
+  }();
+  return day;
+}
+
+void OpenEventEditor(TApp& app, int filter) {
+  bool created = false;
+  MyEvEdit& editor = OpenSingle<MyEvEdit>(app.Editor, created, app, filter);
+  if (!created) editor.Reload(filter);
+  RaiseWindow(editor.Handle);
+}
+
+}  // namespace zel

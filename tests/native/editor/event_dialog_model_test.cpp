@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "editor/event_dialog_model.h"
+#include "resources/texts.h"
+#include "toolkit/codepage.h"
+#include "support/test_seam.h"
+
+namespace zel {
+namespace {
+
+using test::MakeEvent;
+
+TEST(EventDialogModel, AreasAreTestedInOrder) {
+  EXPECT_EQ(AreaCommandAt(43, 344), kDlgHelp);
+  EXPECT_EQ(AreaCommandAt(478 + 35, 344 + 25), kDlgOk);
+  EXPECT_EQ(AreaCommandAt(420, 350), kDlgAdd);
+  EXPECT_EQ(AreaCommandAt(167, 267), kDlgTryAction);
+  EXPECT_EQ(AreaCommandAt(403 + 5, 134 + 5), 220);
+  EXPECT_EQ(AreaCommandAt(503 + 25, 134 + 20), 223);
+  EXPECT_EQ(AreaCommandAt(5, 5), 0);
+  EXPECT_EQ(EventDialogAreas().size(), 12u + 39u);
+}
+
+TEST(EventDialogModel, PeriodsEnableTheirControls) {
+  const struct { int period; bool rt, del, dis, infl, cycle, dur; } cases[] = {
+      {0, true, true, true, true, false, true},   {1, false, false, true, false, false, false},
+      {2, true, false, true, true, false, true},  {8, true, false, true, true, false, true},
+      {9, true, false, true, true, true, true},   {10, true, false, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    const auto got = ControlsForPeriod(c.period);
+    ASSERT_TRUE(got) << c.period;
+    EXPECT_EQ(got->RealTime, c.rt) << c.period;
+    EXPECT_EQ(got->Delete, c.del) << c.period;
+    EXPECT_EQ(got->Disable, c.dis) << c.period;
+    EXPECT_EQ(got->Influence, c.infl) << c.period;
+    EXPECT_EQ(got->Cycle, c.cycle) << c.period;
+    EXPECT_EQ(got->Duration, c.dur) << c.period;
+  }
+  EXPECT_FALSE(ControlsForPeriod(11));
+}
+
+TEST(EventDialogModel, PickedPeriodsPresetFlags) {
+  TEventRec e = MakeEvent(2005, 3, 7, 9, 5);
+  e.Influence = kTrue;
+  e.DeleteAfterUse = kTrue;
+  PickPeriod(Edition::Russian, e, kPeriodHourly);
+  EXPECT_EQ(e.DeleteAfterUse, 0);
+  EXPECT_EQ(e.RealTime, kTrue);
+  EXPECT_EQ(e.Influence, 0);
+  EXPECT_EQ(e.Period, kPeriodHourly);
+  PickPeriod(Edition::Russian, e, kPeriodOnce);
+  EXPECT_EQ(e.DeleteAfterUse, kTrue);
+  e.Influence = kTrue;
+  PickPeriod(Edition::English, e, kPeriodHourly);  // keeps Influence
+  EXPECT_EQ(e.Influence, kTrue);
+  PickPeriod(Edition::English, e, kPeriodDays);
+  EXPECT_EQ(e.DeleteAfterUse, 0);
+  EXPECT_EQ(e.RealTime, kTrue);  // a preset is never undone by another kind
+}
+
+TEST(EventDialogModel, DurationDigitsRoundTrip) {
+  for (int d : {0, 7, 10, 59999, 12345, 40000}) EXPECT_EQ(DurationOfDigits(DurationDigits(d)), d);
+  EXPECT_EQ(DurationDigits(12345), (std::array<int, 5>{1, 2, 3, 4, 5}));
+}
+
+TEST(EventDialogModel, FocusCycleSkipsUnavailableControls) {
+  auto none = [](int) { return false; };
+  auto all = [](int) { return true; };
+  auto fileList = [](int p) { return p == 13; };
+  auto cycle = [](int p) { return p == 12; };
+  EXPECT_EQ(FocusStep(0, false, fileList), 13);  // Ctrl+Tab from the message field
+  EXPECT_EQ(FocusStep(0, false, cycle), 12);
+  EXPECT_EQ(FocusStep(0, false, none), 6);
+  EXPECT_EQ(FocusStep(6, true, none), 0);  // passing 13 comes back to the message field
+  EXPECT_EQ(FocusStep(6, true, all), 7);
+  EXPECT_EQ(FocusStep(13, true, all), 0);
+  EXPECT_EQ(FocusStep(3, true, none), 4);
+}
+
+TEST(EventDialogModel, BatchNames) {
+  const struct { Edition ed; const char* name; BatchName want; } cases[] = {
+      {Edition::Russian, "RUN", BatchName::Ok},
+      {Edition::Russian, "", BatchName::Ignored},
+      {Edition::Russian, "   ", BatchName::Ignored},
+      {Edition::Russian, "A.B", BatchName::Refused},
+      {Edition::Russian, "WHAT?", BatchName::Refused},
+      {Edition::Russian, "SAY\"HI", BatchName::Refused},
+      {Edition::Russian, "C:RUN", BatchName::Refused},
+      {Edition::Russian, "A~B", BatchName::Ok},
+      {Edition::English, "A~B", BatchName::Refused},
+      {Edition::English, "NUL", BatchName::Refused},
+      {Edition::Russian, "CON", BatchName::Refused},
+      {Edition::Russian, "COM1", BatchName::Refused},
+      {Edition::Russian, "LPT9 ", BatchName::Refused},
+      {Edition::Russian, "COM0", BatchName::Ok},
+      {Edition::Russian, "CONSOLE", BatchName::Ok},
+      {Edition::Russian, "TAB\tX", BatchName::Refused},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckBatchName(c.ed, c.name), c.want) << c.name;
+  EXPECT_EQ(Cp1251ToUtf8(TextsOf(Edition::Russian).BatchNameRule),
+            "Имя файла должно не быть пустым и не содержать символов: +%?/|\\*<>\"");
+  EXPECT_EQ(TextsOf(Edition::English).BatchNameRule, "Name must not contain symbols: ./|\\*+~%\":<>");
+}
+
+TEST(EventDialogModel, NewSoundFilesNeverTouchFilesWithContent) {
+  std::map<std::string, SoundSlot> files = {{"V0.wav", SoundSlot::Taken},
+                                            {"V1.wav", SoundSlot::Taken},
+                                            {"V2.wav", SoundSlot::EmptyWritable}};
+  auto probe = [&](const std::string& name) {
+    auto it = files.find(name);
+    return it == files.end() ? SoundSlot::Missing : it->second;
+  };
+  EXPECT_EQ(FirstFreeSoundIndex(probe), 2);
+  files["V2.wav"] = SoundSlot::Taken;  // read-only, or not empty
+  EXPECT_EQ(FirstFreeSoundIndex(probe), 3);
+  EXPECT_EQ(FirstFreeSoundIndex([](const std::string&) { return SoundSlot::Taken; }), std::nullopt);
+  EXPECT_EQ(SoundFileName(1999), "V1999");
+}
+
+TEST(EventDialogModel, SoundFileHeaders) {
+  const std::string empty = EmptySoundFile();
+  ASSERT_EQ(empty.size(), 58u);
+  EXPECT_EQ(empty.substr(0, 4), "RIFF");
+  EXPECT_EQ(empty.substr(38, 4), "fact");
+  EXPECT_EQ(empty.substr(50, 4), "data");
+  EXPECT_EQ(static_cast<unsigned char>(empty[24]) | static_cast<unsigned char>(empty[25]) << 8,
+            22050);
+  const std::string pcm = PcmSoundFile(std::string(100, '\x80'), 11025, 8, 1);
+  ASSERT_EQ(pcm.size(), 144u);
+  EXPECT_EQ(pcm.substr(36, 4), "data");
+  EXPECT_EQ(static_cast<unsigned char>(pcm[40]), 100);
+  EXPECT_EQ(static_cast<unsigned char>(pcm[4]), 136);
+}
+
+TEST(EventDialogModel, ListedNamesFitTheEventsFileName) {
+  EXPECT_EQ(ListedFileName(Edition::Russian, "C:\\z\\sounds\\LONGFI~1.WAV"), "LONGFI~1");
+  EXPECT_EQ(ListedFileName(Edition::Russian, "C:\\z\\sounds\\ding.wav"), "DING");
+  // No 8.3 names on the volume: the long name is all there is.
+  EXPECT_EQ(ListedFileName(Edition::Russian, "C:\\z\\sounds\\Long file name.wav"), std::nullopt);
+  EXPECT_EQ(ListedFileName(Edition::Russian, "C:\\z\\sounds\\звонок.wav"),
+            Utf8ToCp1251("ЗВОНОК"));
+  EXPECT_EQ(ListedFileName(Edition::Russian, "C:\\z\\sounds\\日本.wav"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zel
