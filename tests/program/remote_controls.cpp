@@ -1,7 +1,5 @@
 #include "remote_controls.h"
 
-#include <cstring>
-
 namespace zel::test {
 
 RemoteBuffer::RemoteBuffer(HWND control, size_t size) {
@@ -147,10 +145,8 @@ HTREEITEM TreeViewFind(HWND tree, const std::wstring& text) {
 RECT TreeViewItemRect(HWND tree, HTREEITEM item) {
   RECT r{};
   // TVM_GETITEMRECT takes the item handle in the buffer it fills.
-  static_assert(sizeof r >= sizeof item);
-  std::memcpy(&r, &item, sizeof item);
   RemoteBuffer buffer(tree, sizeof r);
-  buffer.Write(&r, sizeof r);
+  buffer.Write(&item, sizeof item);
   SendMessageW(tree, TVM_GETITEMRECT, TRUE, buffer.Param());
   buffer.Read(&r, sizeof r);
   return r;

@@ -54,7 +54,8 @@ void SaveScreen(const wchar_t* name) {
 }
 
 // A full table: 1000 events of every kind, the period kinds started years
-// back, as a long-time user's table looks.
+// back, as a long-time user's table looks. Real time only and harmless
+// actions, so that the start catches nothing up and ends nothing.
 TWorkRecord FullTable(bool ru) {
   TWorkRecord work{};
   const char* words[] = {"Совещание", "Позвонить", "Оплатить", "Забрать", "Встреча", "Купить"};
@@ -64,7 +65,8 @@ TWorkRecord FullTable(bool ru) {
     const int year = period == kPeriodDays || period == kPeriodHours ? 2016 : 2026;
     std::string message = std::string(ru ? words[n % 6] : englishWords[n % 6]) + " #" + std::to_string(n);
     TEventRec e = MakeEvent(year, 1 + n % 12, 1 + n % 28, n % 24, (n * 7) % 60, period,
-                            n % 17, message, n);
+                            n % 12, message, n);
+    e.RealTime = kTrue;
     e.Category = static_cast<std::uint8_t>(n % 11);
     e.WeekMask = static_cast<std::uint8_t>(n % 128);
     e.Cycle = 2 + n % 30;

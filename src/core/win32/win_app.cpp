@@ -6,6 +6,7 @@
 #include "core/tuning_files.h"
 #include "core/win32/system_exit.h"
 #include "core/win32/ticker_thread.h"
+#include "events/calendar.h"
 #include "events/work_file.h"
 #include "toolkit/win32/key_offering.h"
 #include "toolkit/codepage.h"
@@ -121,6 +122,10 @@ void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument) {
 
   CreateGdiObjects(app);
   CreateDataFolders(app.Seam, core.Paths, kProgramEdition, setupArgument);
+  // The windows may ask for the current time before the ticker's first pass.
+  TEventRec now = core.Store.Today().Now;
+  GetNow(app.Seam, now);
+  core.Store.SetNow(now);
 
   BuildPopupMenu(app);
 

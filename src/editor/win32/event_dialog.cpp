@@ -126,7 +126,7 @@ class MyAlarmDlg : public TSingleWindow {
     for (const std::string& name : t.ActionNames) ComboAdd(Action, Wide(name));
     Period = Combo({410, 265, 129, 250});
     Cycle = Combo({492, 170, 48, 200});
-    if (kEnglish) SendMessageW(Cycle, WM_SETFONT, 0, FALSE);
+    if (kEnglish) SendMessageW(Cycle, WM_SETFONT, 0, FALSE);  // the system font there
     for (int c = 2; c <= 480; ++c) ComboAdd(Cycle, std::to_wstring(c));
     // 6-19: the pictures.
     for (const Picture& p : kPictures) {
@@ -164,8 +164,8 @@ class MyAlarmDlg : public TSingleWindow {
     SetFont(TimeLabel);
     ShowTime();
     // 35: the file list, enabled by the action.
-    Files = List({8, 215, 104, 110}, {});
-    if (kEnglish) SendMessageW(Files, LB_SETITEMHEIGHT, 0, SendMessageW(Files, LB_GETITEMHEIGHT, 0, 0));
+    // The English edition keeps the list box's own item height here.
+    Files = List({8, 215, 104, 110}, {}, !kEnglish);
     EnableControl(Files, false);
 
     SetPeriod(e.Period, true, false);
@@ -197,7 +197,8 @@ class MyAlarmDlg : public TSingleWindow {
     return combo;
   }
 
-  HWND List(TRect rect, TListBoxArgs style) {
+  // `rows16`: items 16 pixels high, else the list box's own height.
+  HWND List(TRect rect, TListBoxArgs style, bool rows16 = true) {
     style.parent = Handle;
     style.instance = app_.Instance;
     style.rect = rect;
@@ -205,7 +206,7 @@ class MyAlarmDlg : public TSingleWindow {
     style.noIntegralHeight = true;
     HWND list = CreateListBox(style);
     SetFont(list);
-    SendMessageW(list, LB_SETITEMHEIGHT, 0, 16);
+    if (rows16) SendMessageW(list, LB_SETITEMHEIGHT, 0, 16);
     return list;
   }
 
