@@ -13,7 +13,7 @@ namespace zel {
 namespace {
 
 struct Table {
-  std::unique_ptr<TWorkRecord> work = std::make_unique<TWorkRecord>(test::FullTable(2026, 6, 15));
+  std::unique_ptr<TWorkRecord> work = std::make_unique<TWorkRecord>(test::FullTable(true));
   EditorView view;
 
   Table() {

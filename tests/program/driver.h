@@ -92,4 +92,16 @@ void PostKey(HWND window, UINT msg, WPARAM key);
 // with GetAsyncKeyState.
 void PressKey(WORD key, bool down);
 
+// Ctrl held for real for the life of the object.
+class CtrlHeld {
+ public:
+  CtrlHeld() { PressKey(VK_CONTROL, true); }
+  ~CtrlHeld() { PressKey(VK_CONTROL, false); }
+  CtrlHeld(const CtrlHeld&) = delete;
+  CtrlHeld& operator=(const CtrlHeld&) = delete;
+};
+
+// What vellctl.exe writes (standard output and error) for the arguments.
+std::string RunVellctl(const std::wstring& arguments);
+
 }  // namespace zel::test

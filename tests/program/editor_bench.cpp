@@ -136,12 +136,23 @@ void MeasureEditor(const char* table, const TWorkRecord& work, const wchar_t* ex
 // With no arguments: the empty program, then the editor on an empty and on
 // a full table. With Windows paths of Vell32.exe builds: each of them in
 // turn on the full table, three rounds, to compare them under one load.
+// The full table, quiet: the hourly events of the starting minute fire
+// (whatever the minute), and must neither sound nor show a window that
+// would blink beside the measures.
+void Quieten(TWorkRecord& work) {
+  for (TEventRec& e : work.Events) {
+    e.Action = kActionNone;
+    e.ShowMessage = 0;
+  }
+}
+
 int wmain(int argc, wchar_t** argv) {
   SetClock("2026-06-15 00:00:30");
   // Records of 230 KB: not on the stack.
   auto work = std::make_unique<TWorkRecord>();
   if (argc > 1) {
-    *work = FullTable(2026, 6, 15);
+    *work = FullTable(true);
+    Quieten(*work);
     for (int round = 0; round < 3; ++round)
       for (int i = 1; i < argc; ++i) {
         std::printf("%ls\n", argv[i]);
@@ -150,7 +161,8 @@ int wmain(int argc, wchar_t** argv) {
   } else {
     MeasureEmptyProgram();
     MeasureEditor("empty table", *work);
-    *work = FullTable(2026, 6, 15);
+    *work = FullTable(true);
+    Quieten(*work);
     MeasureEditor("full table", *work);
   }
   DeleteFileW(SysTuningPath().c_str());

@@ -59,27 +59,7 @@ const Slots kTomorrow = {2, 4, 6};
 const Slots kDisabled = {3, 8};
 
 // `vellctl export` of a work file, as the bytes it writes.
-std::string VellctlExport(const std::wstring& work, const std::wstring& scratch) {
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE out = CreateFileW(scratch.c_str(), GENERIC_WRITE, 0, &inherit, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-  const std::wstring exe = W(WindowsPath(ZEL_VELLCTL).c_str());
-  std::wstring command = L"\"" + exe + L"\" export \"" + work + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = out;
-  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-  PROCESS_INFORMATION info{};
-  if (CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                     &startup, &info)) {
-    WaitForSingleObject(info.hProcess, 30000);
-    CloseHandle(info.hProcess);
-    CloseHandle(info.hThread);
-  }
-  CloseHandle(out);
-  return ReadFileBytes(scratch);
-}
+std::string VellctlExport(const std::wstring& work) { return RunVellctl(L"export \"" + work + L"\""); }
 
 // The lines of an exchange file, each with its line end.
 std::vector<std::string> Lines(const std::string& text) {
@@ -150,14 +130,6 @@ std::wstring Lower(std::wstring s) {
   CharLowerBuffW(s.data(), static_cast<DWORD>(s.size()));
   return s;
 }
-
-// Ctrl held for real for the life of the object (the editor reads it with
-// GetAsyncKeyState).
-class CtrlHeld {
- public:
-  CtrlHeld() { PressKey(VK_CONTROL, true); }
-  ~CtrlHeld() { PressKey(VK_CONTROL, false); }
-};
 
 class EditorTest : public testing::Test {
  protected:
@@ -460,7 +432,7 @@ TEST_F(EditorTest, ExportsAndImportsGoThroughTheFileDialogsAndMatchVellctl) {
     const std::wstring fixture = scratch + L"fixture.rwo";
     const TWorkRecord work = FixtureTable();
     WriteFileBytes(fixture, &work, sizeof work);
-    allText = VellctlExport(fixture, scratch + L"vellctl.txt");
+    allText = VellctlExport(fixture);
   }
   const std::vector<std::string> lines = Lines(allText);
   ASSERT_EQ(lines.size(), kAll.size());
@@ -497,14 +469,14 @@ TEST_F(EditorTest, ExportsAndImportsGoThroughTheFileDialogsAndMatchVellctl) {
   EXPECT_TRUE(RowsBecome({1, 2}));
   const std::wstring work = install + L"userdata\\vell.rwo";
   EXPECT_TRUE(WaitFor([&] { return ReadWork(install).Events[1].Slot == 2; }));
-  EXPECT_EQ(VellctlExport(work, scratch + L"vellctl.txt"), disabledText);
+  EXPECT_EQ(VellctlExport(work), disabledText);
 
   // Join: the file's events after those there.
   ClickCommand(kEditorImportJoin);
   AnswerFileDialog(Pid(), allFile);
   EXPECT_TRUE(RowsBecome({1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_TRUE(WaitFor([&] { return ReadWork(install).Events[7].Slot == 8; }));
-  EXPECT_EQ(VellctlExport(work, scratch + L"vellctl.txt"), disabledText + allText);
+  EXPECT_EQ(VellctlExport(work), disabledText + allText);
 }
 
 TEST_F(EditorTest, AnExportOntoTheWorkFileOrAnExchangeWhileTheEventDialogIsOpenIsRefused) {

@@ -118,31 +118,6 @@ class EventDialogTest : public testing::Test {
   HWND bar = nullptr, dialog = nullptr;
 };
 
-std::string RunVellctl(const std::wstring& arguments) {
-  const std::wstring out = W(WindowsPath(ZEL_VELLCTL).c_str());
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring file = std::wstring(temp) + L"zel vellctl.txt";
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE output = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                              CREATE_ALWAYS, 0, nullptr);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = output;
-  startup.hStdError = output;
-  PROCESS_INFORMATION info{};
-  std::wstring command = L"\"" + out + L"\" " + arguments;
-  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                     &startup, &info)) {
-    WaitForSingleObject(info.hProcess, 30000);
-    CloseHandle(info.hProcess);
-    CloseHandle(info.hThread);
-  }
-  CloseHandle(output);
-  return ReadFileBytes(file);
-}
-
 TEST_F(EventDialogTest, EachControlWritesTheEventAndOkAndAddStoreExactlyIt) {
   ASSERT_TRUE(Start());
   RECT client{};

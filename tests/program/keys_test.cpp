@@ -16,13 +16,6 @@
 namespace zel::test {
 namespace {
 
-// Ctrl held for the life of the object.
-class CtrlHeld {
- public:
-  CtrlHeld() { PressKey(VK_CONTROL, true); }
-  ~CtrlHeld() { PressKey(VK_CONTROL, false); }
-};
-
 constexpr wchar_t kExe[] = L"Vell32x.exe";
 
 class KeysTest : public testing::Test {

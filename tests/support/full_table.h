@@ -1,15 +1,14 @@
-// A full event table for the benchmarks: all 1000 slots in use, the eleven
-// periodicity kinds in turn, the period kinds (9 and 10) started years
-// before the day, times spread over the day. Nothing in it fires by itself
-// when a program starts on the day at 00:00: no action, no message, no
-// catch-up (one-time events later on the day or after it).
+// A full event table, as a long-time user's table looks: all 1000 slots in
+// use, every periodicity kind, the period kinds (9 and 10) started years
+// back. Real time only and harmless actions, so that a program started on
+// it catches nothing up and ends nothing.
 #pragma once
 
 #include "events/event_record.h"
 
 namespace zel::test {
 
-// `day` below 28: the one-time events fall on it and on the day after.
-TWorkRecord FullTable(int year, int month, int day);
+// Messages in the Russian or the English edition's words.
+TWorkRecord FullTable(bool ru);
 
 }  // namespace zel::test
