@@ -1,8 +1,9 @@
-// The event editor's times under Wine (scripts/bench-editor): from the
-// bar's command to the editor's first paint, and a switch of its list to
-// "Today" and back to "All" (filled and painted), on an empty table and on
-// a full one of 1000 events, beside an empty program's start to its first
-// paint. The clock is the one run_program_tests.sh fakes.
+// The event editor's and the event dialog's times under Wine
+// (scripts/bench-editor): from the bar's command to the editor's first
+// paint, and a switch of its list to "Today" and back to "All" (filled and
+// painted), on an empty table and on a full one of 1000 events; from the
+// bar's command to the dialog's first paint; beside an empty program's
+// start to its first paint. The clock is the one run_program_tests.sh fakes.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -131,6 +132,32 @@ void MeasureEditor(const char* table, const TWorkRecord& work, const wchar_t* ex
   program.WaitExit();
 }
 
+// The event dialog for a new event, from the bar's command to its first
+// paint (its history, lists and pictures made).
+void MeasureDialog() {
+  DeleteFileW(SysTuningPath().c_str());
+  const std::wstring dir = FreshInstall(Ed::Ru);
+  Program program(dir);
+  HWND bar = program.WaitWindow(L"MyMain:");
+  if (!bar) return;
+  Figure open;
+  for (int i = 0; i < 15; ++i) {
+    const double start = Now();
+    PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
+    HWND dialog = PollWindow(program, L"MyAlarmDlg:");
+    if (!dialog) return;
+    SendMessageW(dialog, WM_NULL, 0, 0);
+    PaintNow(dialog);
+    open.Add(Now() - start);
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    program.WaitGone(dialog);
+  }
+  std::printf("event dialog:\n");
+  Print("  open: command to first paint", open);
+  program.Exit();
+  program.WaitExit();
+}
+
 }  // namespace
 
 // With no arguments: the empty program, then the editor on an empty and on
@@ -164,6 +191,7 @@ int wmain(int argc, wchar_t** argv) {
     *work = FullTable(true);
     Quieten(*work);
     MeasureEditor("full table", *work);
+    MeasureDialog();
   }
   DeleteFileW(SysTuningPath().c_str());
   return 0;

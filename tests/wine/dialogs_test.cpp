@@ -94,7 +94,7 @@ TEST_F(DialogsTest, AFailedDialogBindsNothing) {
   HWND window = CreateWindowExW(0, L"ZelPlainProbe", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
                                 nullptr, plain.hInstance, nullptr);
   ASSERT_TRUE(window);
-  EXPECT_EQ(GetPropW(window, L"Zelmora.Object"), nullptr);
+  EXPECT_EQ(TLiteFrame::ObjectOf(window), nullptr);
   DestroyWindow(window);
   UnregisterClassW(L"ZelPlainProbe", plain.hInstance);
 }

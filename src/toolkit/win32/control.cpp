@@ -1,9 +1,14 @@
 #include "toolkit/win32/control.h"
 
+#include "toolkit/win32/handle_map.h"
+
 namespace zel {
 namespace {
 
-const wchar_t kControlProp[] = L"Zelmora.Control";
+THandleMap<TControl>& Wrappers() {
+  static THandleMap<TControl> wrappers;
+  return wrappers;
+}
 
 }  // namespace
 
@@ -12,17 +17,16 @@ TControl::~TControl() { DetachControl(); }
 void TControl::AttachControl(HWND control) {
   DetachControl();
   Handle = control;
-  if (Handle) SetPropW(Handle, kControlProp, this);
+  if (Handle) Wrappers().Set(Handle, this);
 }
 
 void TControl::DetachControl() {
-  if (Handle && IsWindow(Handle) && GetPropW(Handle, kControlProp) == this)
-    RemovePropW(Handle, kControlProp);
+  if (Handle) Wrappers().Erase(Handle, this);
   Handle = nullptr;
 }
 
 TControl* TControl::Of(HWND control) {
-  return control ? static_cast<TControl*>(GetPropW(control, kControlProp)) : nullptr;
+  return control ? Wrappers().Get(control) : nullptr;
 }
 
 }  // namespace zel

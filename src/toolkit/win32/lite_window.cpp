@@ -6,11 +6,16 @@
 #include <typeinfo>
 
 #include "toolkit/win32/control.h"
+#include "toolkit/win32/handle_map.h"
 
 namespace zel {
 namespace {
 
-const wchar_t kObjectProp[] = L"Zelmora.Object";
+// The object of each window of the toolkit.
+THandleMap<TLiteFrame>& Objects() {
+  static THandleMap<TLiteFrame> objects;
+  return objects;
+}
 
 // The object whose window is being created on this thread. Creation and
 // dialogs run on the thread that owns the window, so one slot per thread is
@@ -117,17 +122,19 @@ void TLiteFrame::ForgetNextWindow() { next_object = nullptr; }
 
 void TLiteFrame::Attach(HWND window) {
   if (!Handle) Handle = window;
-  SetPropW(window, kObjectProp, this);
+  Objects().Set(window, this);
   attached_ = true;
 }
 
 void TLiteFrame::Detach() {
-  if (attached_ && Handle && GetPropW(Handle, kObjectProp) == this) RemovePropW(Handle, kObjectProp);
+  if (attached_ && Handle) Objects().Erase(Handle, this);
   attached_ = false;
 }
 
+TLiteFrame* TLiteFrame::ObjectOf(HWND window) { return Objects().Get(window); }
+
 TLiteFrame* TLiteFrame::FindObject(HWND window, UINT msg) {
-  auto* object = static_cast<TLiteFrame*>(GetPropW(window, kObjectProp));
+  TLiteFrame* object = Objects().Get(window);
   if (!object && next_object && msg != WM_NCDESTROY) {
     object = next_object;
     next_object = nullptr;
@@ -142,8 +149,8 @@ LRESULT TLiteFrame::Route(TLiteFrame* object, HWND window, UINT msg, WPARAM wPar
   object->WndProc(message);
   // The handler may have destroyed the object: from here on only the
   // window handle and the local record are used.
-  if (msg == WM_NCDESTROY && GetPropW(window, kObjectProp) == object) {
-    RemovePropW(window, kObjectProp);
+  if (msg == WM_NCDESTROY && Objects().Get(window) == object) {
+    Objects().Erase(window, object);
     object->attached_ = false;
   }
   return message.Result;

@@ -1,6 +1,6 @@
 // The frame and window classes every window and dialog of the program
 // derives from. One object serves one window: the window procedure finds the
-// object through a window property, and the object being created is bound to
+// object through a process-local map, and the object being created is bound to
 // its window at the first message it receives, so that even the messages sent
 // inside CreateWindowEx (WM_GETMINMAXINFO comes before WM_NCCREATE) reach the
 // object with Handle set. Dialog procedures are served the same way.
@@ -105,6 +105,9 @@ class TLiteFrame {
   void Dispatch(TMessage& message);
   // Detaches the object from its window and deletes it.
   void Destroy();
+
+  // The object serving a window of the toolkit, or nullptr.
+  static TLiteFrame* ObjectOf(HWND window);
 
   // The window procedure and the dialog procedure of every object.
   static LRESULT CALLBACK StdWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
