@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "editor/event_dialog_model.h"
 #include "resources/texts.h"
@@ -133,6 +134,22 @@ TEST(EventDialogModel, SoundFileHeaders) {
   EXPECT_EQ(pcm.substr(36, 4), "data");
   EXPECT_EQ(static_cast<unsigned char>(pcm[40]), 100);
   EXPECT_EQ(static_cast<unsigned char>(pcm[4]), 136);
+}
+
+// An edited event goes back into its slot only while that still holds the
+// event the dialog opened.
+TEST(EventDialogModel, AnEditedEventKeepsItsSlotUnlessTheSlotChangedMeanwhile) {
+  auto work = std::make_unique<TWorkRecord>();
+  const TEventRec opened = MakeEvent(2026, 3, 9, 8, 0, kPeriodOnce, 0, "tea", 5);
+  work->Events[4] = opened;
+  EXPECT_EQ(SlotToStore(*work, opened), 5);
+  work->Events[4].Slot = 0;  // the ticker freed it (a one-time event fired)
+  EXPECT_EQ(SlotToStore(*work, opened), 0);
+  work->Events[4] = MakeEvent(2026, 4, 1, 9, 0, kPeriodOnce, 0, "other", 5);  // another took it
+  EXPECT_EQ(SlotToStore(*work, opened), 0);
+  TEventRec fresh = opened;
+  fresh.Slot = 0;  // a new event
+  EXPECT_EQ(SlotToStore(*work, fresh), 0);
 }
 
 TEST(EventDialogModel, ListedNamesFitTheEventsFileName) {
