@@ -221,12 +221,22 @@ void PostKey(HWND window, UINT msg, WPARAM key) {
   PostMessageW(window, msg, key, bits);
 }
 
-void PressKey(WORD key, bool down) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  SendInput(1, &input, sizeof input);
+CtrlHeld::CtrlHeld(HWND windowOfTheThread)
+    : thread_(GetWindowThreadProcessId(windowOfTheThread, nullptr)) {
+  AttachThreadInput(GetCurrentThreadId(), thread_, TRUE);
+  SetCtrl(true);
+}
+
+CtrlHeld::~CtrlHeld() {
+  SetCtrl(false);
+  AttachThreadInput(GetCurrentThreadId(), thread_, FALSE);
+}
+
+void CtrlHeld::SetCtrl(bool down) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  for (int key : {VK_CONTROL, VK_LCONTROL}) keys[key] = down ? 0x80 : 0;
+  SetKeyboardState(keys);
 }
 
 std::string RunVellctl(const std::wstring& arguments) {

@@ -88,17 +88,20 @@ GUITHREADINFO ThreadInfo(HWND windowOfTheThread);
 // A key message posted to `window` as the keyboard would queue it (the
 // program's message loop offers it to the window's top-level ancestor).
 void PostKey(HWND window, UINT msg, WPARAM key);
-// Presses or releases a key for real (SendInput): the program reads Ctrl
-// with GetAsyncKeyState.
-void PressKey(WORD key, bool down);
 
-// Ctrl held for real for the life of the object.
+// Ctrl held, as the program reads it while it handles a key or click
+// message, for the life of the object: the test's thread shares the input
+// state of the window's thread, with Ctrl down in it.
 class CtrlHeld {
  public:
-  CtrlHeld() { PressKey(VK_CONTROL, true); }
-  ~CtrlHeld() { PressKey(VK_CONTROL, false); }
+  explicit CtrlHeld(HWND windowOfTheThread);
+  ~CtrlHeld();
   CtrlHeld(const CtrlHeld&) = delete;
   CtrlHeld& operator=(const CtrlHeld&) = delete;
+
+ private:
+  void SetCtrl(bool down);
+  DWORD thread_ = 0;
 };
 
 // What vellctl.exe writes (standard output and error) for the arguments.

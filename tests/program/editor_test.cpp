@@ -335,7 +335,7 @@ TEST_F(EditorTest, KeysMoveTheFocusRunTheTreeAtEnterSelectAllDeleteAndClose) {
 TEST_F(EditorTest, APlainRowClickOpensTheDialogOnItsEventACtrlClickDoesNot) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru));
   {
-    CtrlHeld ctrl;
+    CtrlHeld ctrl(list);
     ClickRow(2, MK_CONTROL);
     // The A key after the click: once every row is selected, the click's
     // release has been handled, Ctrl still held.

@@ -90,12 +90,10 @@ class EventDialogTest : public testing::Test {
   // dialog reads Ctrl when it takes the key.
   template <typename Done>
   bool Key(WORD key, bool ctrl, Done done) {
-    if (ctrl) PressKey(VK_CONTROL, true);
+    std::unique_ptr<CtrlHeld> held(ctrl ? new CtrlHeld(dialog) : nullptr);
     PostKey(MessageEdit(), WM_KEYDOWN, key);
     PostKey(MessageEdit(), WM_KEYUP, key);
-    const bool happened = WaitFor(done, 10000);
-    if (ctrl) PressKey(VK_CONTROL, false);
-    return happened;
+    return WaitFor(done, 10000);
   }
   // Waits until every key posted before has been taken: F6 flips the "show
   // message" mark, a second F6 flips it back.

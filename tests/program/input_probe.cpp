@@ -1,34 +1,61 @@
-// What real_input.sh asks about the running program, from inside Wine:
-//   bar          waits for the clock bar, prints its screen rectangle "x y w h"
-//   menu-open    waits until a popup menu is shown (exit 0), else exit 1
-//   menu-closed  waits until no popup menu is shown (exit 0), else exit 1
-//   front        shows a window of its own in the foreground and keeps it
-//                until the process is ended
-//   exit         asks the program to end, answers its question and waits
-//                until the bar is gone
+// What real_input.sh asks about the running program, from inside Wine. Each
+// command waits for what it names and exits 1 after its time:
+//   bar            the clock bar; prints its screen rectangle "x y w h"
+//   menu-open      a popup menu is shown
+//   menu-closed    no popup menu is shown
+//   front          shows a window of its own in the foreground and keeps it
+//                  until the process is ended
+//   tuning FILE    writes settings with Ctrl+Alt+E as the hotkey of the
+//                  editor's all-events view
+//   dialog         the event dialog; prints the screen points of its
+//                  message field and of its OK picture "mx my ox oy"
+//   dialog-gone    no event dialog
+//   editor         the event editor with its list and tree
+//   tree-point N   prints the screen point of the tree item running N
+//   row-point N    prints the screen point of the list's row N
+//   rows N         the list holds N rows
+//   box-yes        a message box is shown; prints the screen point of Yes
+//   events DIR N   the work file of the install folder DIR holds N events
+//   holds DIR T    ... and one of them has the message T
+//   exit           asks the program to end, answers its question and waits
+//                  until the bar is gone
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
 
+#include "core/settings_records.h"
 #include "core/win32/app_messages.h"
+#include "driver.h"
+#include "editor/event_dialog_model.h"
+#include "mainwin/hotkey_entries.h"
+#include "remote_controls.h"
 #include "support/message_box_answer.h"
 
+namespace zel::test {
 namespace {
 
-BOOL CALLBACK FindBar(HWND window, LPARAM found) {
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (std::wcsncmp(name, L"MyMain:", 7) != 0) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
-HWND Bar() {
-  HWND bar = nullptr;
-  EnumWindows(FindBar, reinterpret_cast<LPARAM>(&bar));
-  return bar;
+// The first visible top-level window whose class starts with `prefix`.
+HWND Top(const wchar_t* prefix) {
+  struct Search {
+    const wchar_t* Prefix;
+    HWND Found;
+  } search{prefix, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (std::wcsncmp(name, s.Prefix, std::wcslen(s.Prefix)) != 0 || !IsWindowVisible(window))
+          return TRUE;
+        s.Found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.Found;
 }
 
 bool MenuShown() {
@@ -36,23 +63,19 @@ bool MenuShown() {
   return menu && IsWindowVisible(menu);
 }
 
-template <typename Test>
-bool WaitFor(Test test, DWORD ms = 15000) {
-  const DWORD start = GetTickCount();
-  while (!test()) {
-    if (GetTickCount() - start > ms) return false;
-    Sleep(50);
-  }
-  return true;
+void PrintPoint(HWND window, POINT p) {
+  ClientToScreen(window, &p);
+  std::printf("%ld %ld", p.x, p.y);
 }
+POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-}  // namespace
+HWND EditorList() { return ChildOfClass(Top(L"MyEvEdit:"), WC_LISTVIEWW); }
+HWND EditorTree() { return ChildOfClass(Top(L"MyEvEdit:"), WC_TREEVIEWW); }
 
-int wmain(int argc, wchar_t** argv) {
-  const std::wstring what = argc > 1 ? argv[1] : L"";
+int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2) {
   if (what == L"bar") {
     HWND bar = nullptr;
-    if (!WaitFor([&] { return (bar = Bar()) != nullptr && IsWindowVisible(bar); })) return 1;
+    if (!WaitFor([&] { return (bar = Top(L"MyMain:")) != nullptr; })) return 1;
     RECT r{};
     GetWindowRect(bar, &r);
     std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -68,11 +91,103 @@ int wmain(int argc, wchar_t** argv) {
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
     return 0;
   }
+  if (what == L"tuning" && arg) {
+    TTuning t{};
+    DefaultTuning(Edition::Russian, t);
+    THotkeyEntry& key = t.Hotkeys[kHotkeyEditorAll];
+    key.Enabled = key.Ctrl = key.Alt = 1;
+    key.KeyCode = 'E';
+    WriteFileBytes(arg, &t, sizeof t);
+    return 0;
+  }
+  if (what == L"dialog") {
+    HWND dialog = nullptr, field = nullptr;
+    if (!WaitFor([&] {
+          dialog = Top(L"MyAlarmDlg:");
+          field = dialog ? ChildOfClass(ChildOfClass(dialog, L"ComboBox"), L"Edit") : nullptr;
+          return field != nullptr;
+        }))
+      return 1;
+    RECT r{};
+    GetClientRect(field, &r);
+    PrintPoint(field, Centre(r));
+    for (const AreaRect& a : EventDialogAreas())
+      if (a.Command == kDlgOk) {
+        std::printf(" ");
+        PrintPoint(dialog, {a.X + a.W / 2, a.Y + a.H / 2});
+      }
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"dialog-gone") return WaitFor([] { return !Top(L"MyAlarmDlg:"); }) ? 0 : 1;
+  if (what == L"editor") return WaitFor([] { return EditorList() && EditorTree(); }) ? 0 : 1;
+  if (what == L"tree-point" && arg) {
+    HWND tree = EditorTree();
+    if (!tree) return 1;
+    for (const TreeEntry& e : TreeViewItems(tree))
+      if (e.Data == _wtoi(arg)) {
+        PrintPoint(tree, Centre(TreeViewItemRect(tree, e.Item)));
+        std::printf("\n");
+        return 0;
+      }
+    return 1;
+  }
+  if (what == L"row-point" && arg) {
+    HWND list = EditorList();
+    if (!list || ListViewCount(list) <= _wtoi(arg)) return 1;
+    PrintPoint(list, Centre(ListViewRowRect(list, _wtoi(arg))));
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"rows" && arg) {
+    const int want = _wtoi(arg);
+    if (WaitFor([&] { return EditorList() && ListViewCount(EditorList()) == want; }, 10000)) return 0;
+    std::printf("rows: %d\n", EditorList() ? ListViewCount(EditorList()) : -1);
+    return 1;
+  }
+  if (what == L"box-yes") {
+    HWND yes = nullptr;
+    if (!WaitFor([&] {
+          HWND box = FindWindowW(L"#32770", nullptr);
+          return box && IsWindowVisible(box) && (yes = GetDlgItem(box, IDYES)) != nullptr;
+        }))
+      return 1;
+    RECT r{};
+    GetClientRect(yes, &r);
+    PrintPoint(yes, Centre(r));
+    std::printf("\n");
+    return 0;
+  }
+  if ((what == L"events" || what == L"holds") && arg && arg2) {
+    std::string message;
+    for (const wchar_t* c = arg2; *c; ++c) message += static_cast<char>(*c);
+    const bool count = what == L"events";
+    return WaitFor([&] {
+             int events = 0;
+             bool found = false;
+             for (const TEventRec& e : ReadWork(arg).Events) {
+               if (e.Slot == 0) continue;
+               ++events;
+               found = found || e.Message.View() == message;
+             }
+             return count ? events == _wtoi(arg2) : found;
+           })
+               ? 0
+               : 1;
+  }
   if (what == L"exit") {
-    zel::test::MessageBoxAnswer answer(L"Zelmora", IDYES);
-    PostMessageW(Bar(), WM_COMMAND, zel::kCmdExit, 0);
+    MessageBoxAnswer answer(L"Zelmora", IDYES);
+    PostMessageW(Top(L"MyMain:"), WM_COMMAND, kCmdExit, 0);
     if (!answer.Result().Found) return 1;
-    return WaitFor([] { return Bar() == nullptr; }) ? 0 : 1;
+    return WaitFor([] { return Top(L"MyMain:") == nullptr; }) ? 0 : 1;
   }
   return 2;
+}
+
+}  // namespace
+}  // namespace zel::test
+
+int wmain(int argc, wchar_t** argv) {
+  return zel::test::Run(argc > 1 ? argv[1] : L"", argc > 2 ? argv[2] : nullptr,
+                        argc > 3 ? argv[3] : nullptr);
 }

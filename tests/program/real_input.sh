@@ -1,11 +1,19 @@
 #!/bin/bash
-# A real right click on the clock bar, under Xvfb with xdotool: the menu
-# (a window of class #32768) opens at the release, a click elsewhere closes
-# it. Posted messages cannot show this: Wine's caption handling of a real
-# right press captures the pointer and swallows the release, and a menu
-# whose owner is not in the foreground stays open at a click elsewhere.
+# The program driven with real input under Xvfb (xdotool), where posted
+# messages can pass and a real pointer or key fail:
+# - a right click on the clock bar opens the menu (a window of class #32768)
+#   at the release, a click elsewhere closes it (Wine's caption handling of
+#   a real right press captures the pointer and swallows the release, and a
+#   menu whose owner is not in the foreground stays open at a click
+#   elsewhere);
+# - a double click on the bar opens the event dialog, a message is typed,
+#   Ctrl+D moves the date a day on, a click on OK stores the event;
+# - the editor opened by its hotkey lists the event under "Tomorrow", not
+#   under "Today"; a click on its row opens the dialog, Esc closes it;
+#   Ctrl+click twice opens nothing, Delete asks, a click on Yes deletes it.
 #   real_input.sh INPUT_PROBE.exe INSTALL_FOLDER
-# Leaves a screenshot of the open menu beside the probe (real-input-menu.png).
+# Leaves screenshots beside the probe: real-input-menu.png,
+# real-input-dialog.png and real-input-editor.png.
 # Exit 77 (skipped) without xvfb-run or xdotool.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -22,18 +30,21 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp -r "$install/." "$work/"
 export ZEL_ROOT_DIR="$ROOT" ZEL_PROBE="$probe" ZEL_WORK="$work"
-export ZEL_SHOT="$(dirname "$probe")/real-input-menu.png"
+export ZEL_SHOTS="$(dirname "$probe")/real-input"
 
 timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -uo pipefail
   source "$ZEL_ROOT_DIR/scripts/wine-env.sh"
-  probe() { timeout 60 wine "$ZEL_PROBE" "$@" </dev/null 2>/dev/null; }
+  probe() { timeout 60 wine "$ZEL_PROBE" "$@" </dev/null 2>/dev/null | tr -d "\r"; }
+  shot() { import -window root "$ZEL_SHOTS-$1.png" 2>/dev/null && echo "real_input: shot $ZEL_SHOTS-$1.png"; }
   fail() { echo "real_input: $*"; wineserver -k 2>/dev/null; exit 1; }
   wineserver -p
   timeout 120 wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || true
   rm -f "$WINEPREFIX/drive_c/windows/vellsys.tun"
+  folder="$(winepath -w "$ZEL_WORK" 2>/dev/null | tr -d "\r")\\"
+  probe tuning "${folder}vell.tun" || fail "no settings written"
   (cd "$ZEL_WORK" && timeout 200 wine Vell32.exe </dev/null >/dev/null 2>&1 &)
-  read -r x y w h < <(probe bar | tr -d "\r") || fail "no clock bar"
+  read -r x y w h < <(probe bar) || fail "no clock bar"
   # Another program in front: the bar must come to the foreground itself.
   (timeout 200 wine "$ZEL_PROBE" front </dev/null >/dev/null 2>&1 &)
   sleep 1
@@ -42,12 +53,51 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool mousemove "$cx" "$cy" click 3
   probe menu-open || fail "a right click on the bar opened no menu"
   sleep 0.5
-  import -window root "$ZEL_SHOT" 2>/dev/null && echo "real_input: menu shot $ZEL_SHOT"
+  shot menu
   # Far from the bar and from the menu centred below the pointer.
   ox=$(( cx > 512 ? 60 : 960 )); oy=700
   xdotool mousemove "$ox" "$oy" click 1
   probe menu-closed || fail "a click elsewhere left the menu open"
   echo "real_input: the menu opened at the right click and closed at a click elsewhere"
+
+  xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 100 1
+  read -r mx my okx oky < <(probe dialog) || fail "a double click on the bar opened no dialog"
+  xdotool mousemove "$mx" "$my" click 1
+  sleep 0.3
+  xdotool type --delay 50 "Real input"
+  # Ctrl let go after D, as a hand does ("key ctrl+d" lets Ctrl go first).
+  xdotool keydown ctrl key d keyup ctrl
+  sleep 0.5
+  shot dialog
+  xdotool mousemove "$okx" "$oky" click 1
+  probe dialog-gone || fail "a click on OK left the dialog open"
+  probe holds "$folder" "Real input" || fail "the typed event was not stored"
+  echo "real_input: the event typed in the dialog was stored"
+
+  xdotool key ctrl+alt+e
+  probe editor || fail "the hotkey opened no editor"
+  for step in "102 1" "101 0" "100 1"; do
+    read -r command rows <<<"$step"
+    read -r tx ty < <(probe tree-point "$command") || fail "no tree item $command"
+    xdotool mousemove "$tx" "$ty" click 1
+    probe rows "$rows" || fail "tree item $command did not list $rows rows"
+  done
+  shot editor
+  read -r rx ry < <(probe row-point 0) || fail "no row"
+  xdotool mousemove "$rx" "$ry" click 1
+  probe dialog >/dev/null || fail "a click on the row opened no dialog"
+  xdotool key Escape
+  probe dialog-gone || fail "Esc left the dialog open"
+  # The row is still selected. Ctrl+click lets it go and takes it again
+  # without opening the dialog (Delete would go to the dialog then).
+  xdotool mousemove "$rx" "$ry" keydown ctrl click 1 sleep 0.8 click 1 keyup ctrl
+  sleep 0.5
+  xdotool key Delete
+  read -r yx yy < <(probe box-yes) || fail "Delete asked nothing"
+  xdotool mousemove "$yx" "$yy" click 1
+  probe rows 0 || fail "Yes left the row in the list"
+  probe events "$folder" 0 || fail "the deleted event is still in the work file"
+  echo "real_input: the editor listed, opened and deleted the event"
   probe exit || fail "the program did not end after its question"
   wineserver -k 2>/dev/null || true
 '

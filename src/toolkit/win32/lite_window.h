@@ -54,8 +54,11 @@ struct TKeyData {
 };
 TKeyData DecodeKeyData(WPARAM wParam, LPARAM lParam);
 
-// GetAsyncKeyState answers a SHORT; the key is held when its high bit is set.
-inline bool IsKeyHeld(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+// Whether the key was held when the input message being handled was made.
+// GetKeyState answers a SHORT; the key is held when its high bit is set.
+// GetAsyncKeyState would answer for this moment instead: by the time the
+// release of D in a quick Ctrl+D is handled, Ctrl may already be up.
+inline bool IsKeyHeld(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
 // WM_COMMAND taken apart: the command or control id, the notification code
 // (0 for a menu item, 1 for an accelerator) and the control that sent it
