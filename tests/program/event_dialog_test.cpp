@@ -3,6 +3,8 @@
 // files, and how the dialog is opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -420,6 +422,32 @@ TEST_F(EventDialogTest, TheBarOpensItAndOpeningAgainOnlyBringsItForward) {
   Key(VK_ESCAPE, false, [&] { return !IsWindow(dialog); });
   EXPECT_TRUE(program->WaitGone(dialog));
   EXPECT_EQ(ReadWork(install).Events[0].Slot, 0);  // closed without storing
+}
+
+// Windows scales the fixed layouts (the dialog's 554 x 380 among them) only
+// for a program that does not declare itself DPI-aware: neither edition
+// carries a manifest that says so.
+TEST(ProgramImage, NeitherEditionDeclaresItselfDpiAware) {
+  for (const char* install : {ZEL_INSTALL_RU, ZEL_INSTALL_EN}) {
+    const std::wstring exe = W(WindowsPath(install).c_str()) + L"\\Vell32.exe";
+    HMODULE image =
+        LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_TRUE(image) << install;
+    std::string manifests;
+    EnumResourceNamesW(
+        image, RT_MANIFEST,
+        [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR text) -> BOOL {
+          HRSRC found = FindResourceW(module, name, type);
+          const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+          if (bytes) reinterpret_cast<std::string*>(text)->append(bytes, SizeofResource(module, found));
+          return TRUE;
+        },
+        reinterpret_cast<LONG_PTR>(&manifests));
+    FreeLibrary(image);
+    std::transform(manifests.begin(), manifests.end(), manifests.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_EQ(manifests.find("dpiaware"), std::string::npos) << install << ": " << manifests;
+  }
 }
 
 }  // namespace
