@@ -221,21 +221,21 @@ void PostKey(HWND window, UINT msg, WPARAM key) {
   PostMessageW(window, msg, key, bits);
 }
 
-CtrlHeld::CtrlHeld(HWND windowOfTheThread)
+CtrlState::CtrlState(HWND windowOfTheThread, BYTE state)
     : thread_(GetWindowThreadProcessId(windowOfTheThread, nullptr)) {
   AttachThreadInput(GetCurrentThreadId(), thread_, TRUE);
-  SetCtrl(true);
+  Set(state);
 }
 
-CtrlHeld::~CtrlHeld() {
-  SetCtrl(false);
+CtrlState::~CtrlState() {
+  Set(0);
   AttachThreadInput(GetCurrentThreadId(), thread_, FALSE);
 }
 
-void CtrlHeld::SetCtrl(bool down) {
+void CtrlState::Set(BYTE state) {
   BYTE keys[256] = {};
   GetKeyboardState(keys);
-  for (int key : {VK_CONTROL, VK_LCONTROL}) keys[key] = down ? 0x80 : 0;
+  for (int key : {VK_CONTROL, VK_LCONTROL}) keys[key] = state;
   SetKeyboardState(keys);
 }
 

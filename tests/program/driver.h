@@ -89,18 +89,19 @@ GUITHREADINFO ThreadInfo(HWND windowOfTheThread);
 // program's message loop offers it to the window's top-level ancestor).
 void PostKey(HWND window, UINT msg, WPARAM key);
 
-// Ctrl held, as the program reads it while it handles a key or click
-// message, for the life of the object: the test's thread shares the input
-// state of the window's thread, with Ctrl down in it.
-class CtrlHeld {
+// Ctrl as the program reads it while it handles a key or click message, for
+// the life of the object: the test's thread shares the input state of the
+// window's thread, with Ctrl's state byte set in it (0x80 held; 0x01 not
+// held but toggled, the low bit GetKeyState also answers).
+class CtrlState {
  public:
-  explicit CtrlHeld(HWND windowOfTheThread);
-  ~CtrlHeld();
-  CtrlHeld(const CtrlHeld&) = delete;
-  CtrlHeld& operator=(const CtrlHeld&) = delete;
+  explicit CtrlState(HWND windowOfTheThread, BYTE state = 0x80);
+  ~CtrlState();
+  CtrlState(const CtrlState&) = delete;
+  CtrlState& operator=(const CtrlState&) = delete;
 
  private:
-  void SetCtrl(bool down);
+  void Set(BYTE state);
   DWORD thread_ = 0;
 };
 

@@ -335,7 +335,7 @@ TEST_F(EditorTest, KeysMoveTheFocusRunTheTreeAtEnterSelectAllDeleteAndClose) {
 TEST_F(EditorTest, APlainRowClickOpensTheDialogOnItsEventACtrlClickDoesNot) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru));
   {
-    CtrlHeld ctrl(list);
+    CtrlState ctrl(list);
     ClickRow(2, MK_CONTROL);
     // The A key after the click: once every row is selected, the click's
     // release has been handled, Ctrl still held.
@@ -344,8 +344,13 @@ TEST_F(EditorTest, APlainRowClickOpensTheDialogOnItsEventACtrlClickDoesNot) {
   }
   EXPECT_FALSE(program->FindWindowOf(L"MyAlarmDlg:"));
 
-  ClickRow(4);
-  HWND dialog = program->WaitWindow(L"MyAlarmDlg:");
+  HWND dialog = nullptr;
+  {
+    // Ctrl let go after an odd number of presses is not held.
+    CtrlState toggled(list, 0x01);
+    ClickRow(4);
+    dialog = program->WaitWindow(L"MyAlarmDlg:");
+  }
   ASSERT_TRUE(dialog);
   HWND message = WaitChild(dialog, L"ComboBox");
   EXPECT_TRUE(WaitFor([&] { return WindowText(message) == W("Завтра утром"); }))

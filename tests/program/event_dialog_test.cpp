@@ -92,7 +92,7 @@ class EventDialogTest : public testing::Test {
   // dialog reads Ctrl when it takes the key.
   template <typename Done>
   bool Key(WORD key, bool ctrl, Done done) {
-    std::unique_ptr<CtrlHeld> held(ctrl ? new CtrlHeld(dialog) : nullptr);
+    std::unique_ptr<CtrlState> held(ctrl ? new CtrlState(dialog) : nullptr);
     PostKey(MessageEdit(), WM_KEYDOWN, key);
     PostKey(MessageEdit(), WM_KEYUP, key);
     return WaitFor(done, 10000);

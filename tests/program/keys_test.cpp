@@ -110,7 +110,7 @@ TEST_F(KeysTest, CtrlBackspaceClosesTheReminderAndKeepsTheLogCtrlEnterAcceptsIt)
     std::unique_ptr<Program> program(started);
     ASSERT_TRUE(reminder && list);
     {
-      CtrlHeld ctrl(list);
+      CtrlState ctrl(list);
       PostKey(list, WM_KEYUP, accept ? VK_RETURN : VK_BACK);
       EXPECT_TRUE(program->WaitGone(reminder)) << accept;
     }
