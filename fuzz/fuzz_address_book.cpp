@@ -5,23 +5,19 @@
 // left out is kept aside, the backup holds the file as it was).
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/app_core.h"
-#include "memory_files.h"
+#include "fuzz_app.h"
 #include "notebook/address_book_files.h"
 #include "toolkit/text_utils.h"
 #include "toolkit/whole_file.h"
 
-namespace {
+using zel::fuzz::Check;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 // One line of the file as the format defines it.
 struct Expected {
@@ -170,15 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Made once: a book of 2002 slots costs more to map than a run takes.
-  static zel::fuzz::MemoryFiles os;
-  static zel::TQuietWindowSide windows;
-  static zel::AppCore* const apps[2] = {new zel::AppCore(zel::Edition::Russian, os, windows),
-                                        new zel::AppCore(zel::Edition::English, os, windows)};
   static zel::TBoook* const book = new zel::TBoook;
-  os.Files.clear();
-  os.Boxes = 0;
-  zel::AppCore* const app = apps[ed == zel::Edition::English];
-  app->Paths = zel::MakePaths("C:\\Zelmora\\");
+  zel::fuzz::MemoryFiles& os = zel::fuzz::Memory();
+  zel::AppCore* const app = &zel::fuzz::FreshApp(ed);
   zel::TBoook& b = *book;
   zel::ClearPeople(b);
   zel::ClearOrgs(b);

@@ -3,20 +3,16 @@
 // back; expanding it at any minute and count reads nothing out of bounds,
 // copies plain text as it is, and stops at a "%" that ends the format.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "core/app_core.h"
 #include "mainwin/clock_format.h"
-#include "memory_files.h"
+#include "fuzz_app.h"
+
+using zel::fuzz::Check;
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 constexpr std::size_t kSettingsBytes = 12;
 
@@ -27,15 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const zel::Edition ed = data[0] & 1 ? zel::Edition::English : zel::Edition::Russian;
   const bool present = !(data[0] & 2);
 
-  // Made once: the application object holds the whole event table.
-  static zel::fuzz::MemoryFiles os;
-  static zel::TQuietWindowSide windows;
-  static zel::AppCore* const apps[2] = {new zel::AppCore(zel::Edition::Russian, os, windows),
-                                        new zel::AppCore(zel::Edition::English, os, windows)};
-  os.Files.clear();
-  os.Boxes = 0;
-  zel::AppCore* const app = apps[ed == zel::Edition::English];
-  app->Paths = zel::MakePaths("C:\\Zelmora\\");
+  zel::fuzz::MemoryFiles& os = zel::fuzz::Memory();
+  zel::AppCore* const app = &zel::fuzz::FreshApp(ed);
   app->Tuning.TwelveHour = data[1] & 1;
   // Any field values, not only a valid minute: the expansion must not care.
   zel::TEventRec now{};

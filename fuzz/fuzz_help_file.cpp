@@ -4,20 +4,18 @@
 // (so the title "=" shows the sections headed "==", and a section headed by
 // a bare "=" is never shown). Checked by gathering the sections in one pass.
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_app.h"
 #include "setup/help_topics.h"
 
-namespace {
+using zel::fuzz::Check;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 // Titles picked per input: each pick scans the whole file.
 constexpr std::size_t kPicks = 64;

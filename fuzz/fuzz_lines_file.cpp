@@ -5,20 +5,17 @@
 // format cannot tell from the end of the file.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "memory_files.h"
+#include "fuzz_app.h"
 #include "toolkit/lines_file.h"
 
-namespace {
+using zel::fuzz::Check;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 // The file's lines, every kind of line end made LF first.
 std::vector<std::string> LinesOf(std::string_view bytes) {

@@ -4,21 +4,17 @@
 // save as a record that loads again. The part of the record the edition does
 // not store is never touched.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "core/app_core.h"
 #include "core/tuning_files.h"
-#include "memory_files.h"
+#include "fuzz_app.h"
 #include "toolkit/whole_file.h"
 
-namespace {
+using zel::fuzz::Check;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 // The bits of the first byte.
 enum : std::uint8_t {
@@ -83,15 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const zel::Edition ed = mode & kEnglish ? zel::Edition::English : zel::Edition::Russian;
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  // Made once: the application object holds the whole event table.
-  static zel::fuzz::MemoryFiles os;
-  static zel::TQuietWindowSide windows;
-  static zel::AppCore* const apps[2] = {new zel::AppCore(zel::Edition::Russian, os, windows),
-                                        new zel::AppCore(zel::Edition::English, os, windows)};
-  os.Files.clear();
-  os.Boxes = 0;
-  zel::AppCore* const app = apps[ed == zel::Edition::English];
-  app->Paths = zel::MakePaths("C:\\Zelmora\\");
+  zel::fuzz::MemoryFiles& os = zel::fuzz::Memory();
+  zel::AppCore* const app = &zel::fuzz::FreshApp(ed);
   // vellsys.tun is read from its old place once when it moves.
   app->Paths.SysTuningSource = "C:\\Windows\\vellsys.tun";
 
