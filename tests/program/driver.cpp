@@ -134,6 +134,11 @@ bool Program::WaitGone(HWND window, DWORD ms) {
   return WaitFor([&] { return !IsWindow(window); }, ms);
 }
 
+bool Program::Close(HWND window, DWORD ms) {
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  return WaitGone(window, ms);
+}
+
 void Program::Exit(bool yes) {
   HWND bar = FindWindowOf(L"MyMain:");
   // A box answered before may still be on its way out: it must not be

@@ -39,6 +39,8 @@ class Program {
   HWND FindWindowOf(const wchar_t* prefix);
   // Waits until the window is gone; false after the time.
   bool WaitGone(HWND window, DWORD ms = 15000);
+  // Asks the window to close (WM_CLOSE) and waits until it is gone.
+  bool Close(HWND window, DWORD ms = 15000);
   // Posts the exit question and answers it.
   void Exit(bool yes = true);
 

@@ -101,10 +101,7 @@ void MeasureEditor(const char* table, const TWorkRecord& work, const wchar_t* ex
     ready.Add(Now() - start);
     PaintNow(editor);
     open.Add(Now() - start);
-    if (i < opens - 1) {
-      PostMessageW(editor, WM_CLOSE, 0, 0);
-      program.WaitGone(editor);
-    }
+    if (i < opens - 1) program.Close(editor);
   }
   list = FindWindowExW(editor, nullptr, L"SysListView32", nullptr);
   const auto timed = [&](Figure& filled, Figure& painted, int filter) {
@@ -149,8 +146,7 @@ void MeasureDialog() {
     SendMessageW(dialog, WM_NULL, 0, 0);
     PaintNow(dialog);
     open.Add(Now() - start);
-    PostMessageW(dialog, WM_CLOSE, 0, 0);
-    program.WaitGone(dialog);
+    program.Close(dialog);
   }
   std::printf("event dialog:\n");
   Print("  open: command to first paint", open);

@@ -362,8 +362,7 @@ TEST_F(EditorTest, APlainRowClickOpensTheDialogOnItsEventACtrlClickDoesNot) {
   ASSERT_TRUE(WaitFor([&] { return AllSelected(); }));
   EXPECT_EQ(program->FindWindowOf(L"MyAlarmDlg:"), dialog);
   EXPECT_EQ(WindowText(message), W("Завтра утром"));
-  PostMessageW(dialog, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(program->WaitGone(dialog));
+  EXPECT_TRUE(program->Close(dialog));
 }
 
 TEST_F(EditorTest, DeleteAsksAboutTheSelectionAndTheTickerFreesTheRowsConfirmed) {

@@ -112,8 +112,7 @@ TEST_F(ProgramTest, MissedEventIsCaughtUpShownAndAcceptedWithHelpAtItsTopic) {
   SendMessageW(help, WM_COMMAND, MAKEWPARAM(0, LBN_SELCHANGE), reinterpret_cast<LPARAM>(topics));
   EXPECT_EQ(WindowText(WaitChild(help, L"Edit")),
             W(Cp1251ToUtf8(HelpTopicText(lines, titles[1])).c_str()));
-  PostMessageW(help, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(program.WaitGone(help));
+  EXPECT_TRUE(program.Close(help));
 
   // OK accepts: the history is cleared and the passed event purged.
   PostMessageW(reminder, WM_LBUTTONDOWN, MK_LBUTTON, AreaCentre(kReminderOkArea));

@@ -76,10 +76,7 @@ void ShootEditing(Ed edition) {
     Program program(dir);
     HWND bar = program.WaitWindow(L"MyMain:");
     if (!bar) return;
-    if (HWND first = program.WaitWindow(L"MyMesWin:", 5000)) {
-      PostMessageW(first, WM_CLOSE, 0, 0);
-      program.WaitGone(first);
-    }
+    if (HWND first = program.WaitWindow(L"MyMesWin:", 5000)) program.Close(first);
     SetWindowPos(bar, nullptr, 700, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (!twelve) {
       PostMessageW(bar, WM_COMMAND, kCmdEditorAll, 0);
@@ -87,14 +84,12 @@ void ShootEditing(Ed edition) {
       if (!editor) return;
       SetWindowPos(editor, nullptr, 20, 40, 980, 640, SWP_NOZORDER);
       SaveScreen((L"editor" + suffix).c_str());
-      PostMessageW(editor, WM_CLOSE, 0, 0);
-      program.WaitGone(editor);
+      program.Close(editor);
     }
     PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
     if (HWND dialog = program.WaitWindow(L"MyAlarmDlg:")) {
       SaveScreen((std::wstring(twelve ? L"dialog-12h" : L"dialog-24h") + suffix).c_str());
-      PostMessageW(dialog, WM_CLOSE, 0, 0);
-      program.WaitGone(dialog);
+      program.Close(dialog);
     }
     program.Exit();
     program.WaitExit();
@@ -117,10 +112,7 @@ void Shoot(Ed edition) {
   HWND bar = program.WaitWindow(L"MyMain:");
   if (!bar) return;
   // The caught-up reminder comes first; put it aside for the bar's shots.
-  if (HWND first = program.WaitWindow(L"MyMesWin:", 5000)) {
-    PostMessageW(first, WM_CLOSE, 0, 0);
-    program.WaitGone(first);
-  }
+  if (HWND first = program.WaitWindow(L"MyMesWin:", 5000)) program.Close(first);
   SetWindowPos(bar, nullptr, 360, 12, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   SaveScreen((L"clock-bar" + suffix).c_str());
 
@@ -152,17 +144,14 @@ void Shoot(Ed edition) {
     SendMessageW(topics, LB_SETCURSEL, 1, 0);
     SendMessageW(help, WM_COMMAND, MAKEWPARAM(0, LBN_SELCHANGE), reinterpret_cast<LPARAM>(topics));
     SaveScreen((L"help" + suffix).c_str());
-    PostMessageW(help, WM_CLOSE, 0, 0);
-    program.WaitGone(help);
+    program.Close(help);
   }
-  PostMessageW(reminder, WM_CLOSE, 0, 0);
-  program.WaitGone(reminder);
+  program.Close(reminder);
 
   PostMessageW(bar, kMsgSystemEnd, kRebootCountdown, 0);
   if (HWND countdown = program.WaitWindow(L"MyEndWin:")) {
     SaveScreen((L"countdown" + suffix).c_str());
-    PostMessageW(countdown, WM_CLOSE, 0, 0);
-    program.WaitGone(countdown);
+    program.Close(countdown);
   }
   program.Exit();
   program.WaitExit();
