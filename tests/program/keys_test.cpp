@@ -33,17 +33,22 @@ class KeysTest : public testing::Test {
     DeleteFileW(SysTuningPath().c_str());
   }
 
-  // Starts the program with one missed event, so that it opens with the
-  // reminder window; answers the window and its list.
-  HWND StartWithReminder(Program*& program, HWND& list) {
+  // The program started with one missed event, so that it opens with the
+  // reminder window; the window and its list.
+  struct Started {
+    std::unique_ptr<Program> program;
+    HWND reminder = nullptr;
+    HWND list = nullptr;
+  };
+  Started StartWithReminder() {
     TWorkRecord work{};
     work.Events[0] = MakeEvent(2026, 1, 5, 10, 30, kPeriodOnce, kActionNone, "Позвонить маме", 1);
     WriteWork(install, work);
     SetClock("2026-01-05 11:00:30");
-    program = new Program(install, L"", kExe);
-    HWND reminder = program->WaitWindow(L"MyMesWin:");
-    list = reminder ? WaitChild(reminder, L"ListBox") : nullptr;
-    return reminder;
+    Started started{std::make_unique<Program>(install, L"", kExe)};
+    started.reminder = started.program->WaitWindow(L"MyMesWin:");
+    started.list = started.reminder ? WaitChild(started.reminder, L"ListBox") : nullptr;
+    return started;
   }
 
   // The titles the help window lists, once it lists `count` of them.
@@ -67,10 +72,7 @@ class KeysTest : public testing::Test {
 };
 
 TEST_F(KeysTest, ReminderKeepsTabEnterAndEscFromItsListAndOpensHelpAtItsTopicWithF1) {
-  Program* started = nullptr;
-  HWND list = nullptr;
-  HWND reminder = StartWithReminder(started, list);
-  std::unique_ptr<Program> program(started);
+  auto [program, reminder, list] = StartWithReminder();
   ASSERT_TRUE(reminder && list);
   const struct {
     WPARAM key;
@@ -104,10 +106,7 @@ TEST_F(KeysTest, ReminderKeepsTabEnterAndEscFromItsListAndOpensHelpAtItsTopicWit
 
 TEST_F(KeysTest, CtrlBackspaceClosesTheReminderAndKeepsTheLogCtrlEnterAcceptsIt) {
   for (bool accept : {false, true}) {
-    Program* started = nullptr;
-    HWND list = nullptr;
-    HWND reminder = StartWithReminder(started, list);
-    std::unique_ptr<Program> program(started);
+    auto [program, reminder, list] = StartWithReminder();
     ASSERT_TRUE(reminder && list);
     {
       CtrlState ctrl(list);
@@ -121,10 +120,7 @@ TEST_F(KeysTest, CtrlBackspaceClosesTheReminderAndKeepsTheLogCtrlEnterAcceptsIt)
 }
 
 TEST_F(KeysTest, HelpMovesWithTabAndClosesWithEnterOrEsc) {
-  Program* started = nullptr;
-  HWND list = nullptr;
-  HWND reminder = StartWithReminder(started, list);
-  std::unique_ptr<Program> program(started);
+  auto [program, reminder, list] = StartWithReminder();
   ASSERT_TRUE(reminder && list);
   for (UINT closing : {WM_KEYUP, WM_KEYDOWN}) {
     PostKey(list, WM_KEYUP, VK_F1);
