@@ -43,6 +43,17 @@ TEST_F(ListTreeTest, ReportListRowsColumnsAndItemData) {
   item.cchTextMax = 16;
   SendMessageW(list.Handle, LVM_GETITEMTEXTW, 1, reinterpret_cast<LPARAM>(&item));
   EXPECT_STREQ(text, L"cell");
+  // A row whose texts its owner gives when asked, and a renamed column.
+  list.SetItemOnDemand(3, 0, 103);
+  EXPECT_EQ(list.Count(), 4);
+  EXPECT_EQ(list.ItemData(3), 103);
+  list.SetColumnText(1, L"renamed");
+  LVCOLUMNW column{};
+  column.mask = LVCF_TEXT;
+  column.pszText = text;
+  column.cchTextMax = 16;
+  SendMessageW(list.Handle, LVM_GETCOLUMNW, 1, reinterpret_cast<LPARAM>(&column));
+  EXPECT_STREQ(text, L"renamed");
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
 }

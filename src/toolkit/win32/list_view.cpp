@@ -32,32 +32,29 @@ void TListView::Clear() { SendMessageW(Handle, LVM_DELETEALLITEMS, 0, 0); }
 
 void TListView::SetItem(int row, int subItem, LPARAM data, const std::wstring& text) {
   LVITEMW item{};
-  item.iItem = row;
-  item.iSubItem = subItem > 0 ? subItem : 0;
+  item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_DI_SETITEM;
   item.pszText = const_cast<wchar_t*>(text.c_str());
-  if (subItem <= 0) {
-    item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_DI_SETITEM;
-    item.lParam = data;
-    SendMessageW(Handle, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-  } else {
-    SendMessageW(Handle, LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&item));
-  }
+  item.lParam = data;
+  PutItem(item, row, subItem);
 }
 
 void TListView::SetItemOnDemand(int row, int subItem, LPARAM data, bool withImage, int image) {
   LVITEMW item{};
   item.mask = LVIF_TEXT | LVIF_PARAM | (withImage ? LVIF_IMAGE : 0);
-  item.iItem = row;
-  item.iSubItem = subItem > 0 ? subItem : 0;
   item.pszText = LPSTR_TEXTCALLBACKW;
   item.lParam = data;
   item.iImage = image;
+  PutItem(item, row, subItem);
+}
+
+// A column's text takes only the item's text; a new row takes all of it.
+void TListView::PutItem(LVITEMW& item, int row, int subItem) {
+  item.iItem = row;
+  item.iSubItem = subItem > 0 ? subItem : 0;
   if (subItem <= 0)
     SendMessageW(Handle, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
   else
-    SendMessageW(Handle, LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&item));
+    SendMessageW(Handle, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
 int TListView::Count() const {

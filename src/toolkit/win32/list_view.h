@@ -65,6 +65,7 @@ class TListView : public TControl {
 
  private:
   bool OnNotify(const TNotifyArgs& args, LRESULT& result) override;
+  void PutItem(LVITEMW& item, int row, int subItem);
 
   HINSTANCE instance_ = nullptr;
   TRect rect_{};
