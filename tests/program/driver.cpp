@@ -200,6 +200,16 @@ HWND ChildOfClass(HWND parent, const wchar_t* className, int skip) {
   return nullptr;
 }
 
+std::vector<HWND> DialogsOf(DWORD pid) {
+  std::vector<HWND> found;
+  for (HWND d = nullptr; (d = FindWindowExW(nullptr, d, L"#32770", nullptr)) != nullptr;) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(d, &owner);
+    if (owner == pid && IsWindowVisible(d)) found.push_back(d);
+  }
+  return found;
+}
+
 std::string OpenBoxText() {
   HWND box = FindWindowW(L"#32770", nullptr);
   if (!box) return "no box open";

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "core/settings_records.h"
 #include "events/event_record.h"
@@ -72,6 +73,10 @@ std::wstring ListText(HWND list, int index);
 HWND ChildOfClass(HWND parent, const wchar_t* className, int skip = 0);
 // The same, waiting until the window has made it.
 HWND WaitChild(HWND parent, const wchar_t* className, int skip = 0);
+
+// The visible top-level dialogs (class "#32770": message boxes, file
+// dialogs) of a process.
+std::vector<HWND> DialogsOf(DWORD pid);
 
 // Caption and texts of a message box open anywhere, for failure reports.
 std::string OpenBoxText();

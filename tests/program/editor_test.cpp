@@ -76,11 +76,8 @@ std::vector<std::string> Lines(const std::string& text) {
 // A visible top-level dialog of the process that `isIt` accepts.
 template <typename Test>
 HWND DialogOf(DWORD pid, Test&& isIt) {
-  for (HWND d = nullptr; (d = FindWindowExW(nullptr, d, L"#32770", nullptr)) != nullptr;) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(d, &owner);
-    if (owner == pid && IsWindowVisible(d) && isIt(d)) return d;
-  }
+  for (HWND d : DialogsOf(pid))
+    if (isIt(d)) return d;
   return nullptr;
 }
 

@@ -12,27 +12,6 @@
 namespace zel::test {
 namespace {
 
-// The program's visible message boxes.
-std::vector<HWND> BoxesOf(Program& program) {
-  struct Search {
-    DWORD Pid;
-    std::vector<HWND> Found;
-  } search{program.Info.dwProcessId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(window, &pid);
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        if (pid == s->Pid && std::wstring(name) == L"#32770" && IsWindowVisible(window))
-          s->Found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.Found;
-}
-
 class ProgramFiles : public testing::Test {
  protected:
   void SetUp() override {
@@ -56,9 +35,9 @@ TEST_F(ProgramFiles, ASaveThatKeepsFailingShowsOneBox) {
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
   Program program(ru);
-  ASSERT_TRUE(WaitFor([&] { return !BoxesOf(program).empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !DialogsOf(program.Info.dwProcessId).empty(); }));
   Sleep(4000);  // four more passes, four more failed saves
-  const std::vector<HWND> boxes = BoxesOf(program);
+  const std::vector<HWND> boxes = DialogsOf(program.Info.dwProcessId);
   CloseHandle(held);
   ASSERT_EQ(boxes.size(), 1u) << OpenBoxText();
   {
@@ -67,7 +46,7 @@ TEST_F(ProgramFiles, ASaveThatKeepsFailingShowsOneBox) {
   }
   // The file is free again: the next pass saves, quietly.
   EXPECT_TRUE(WaitFor([&] { return ReadWork(ru).Events[0].Slot == 0; }));
-  EXPECT_TRUE(BoxesOf(program).empty());
+  EXPECT_TRUE(DialogsOf(program.Info.dwProcessId).empty());
   program.Exit();
   EXPECT_EQ(program.WaitExit(), 0);
 }
