@@ -1,5 +1,8 @@
 #include "core/data_folders.h"
 
+#include <vector>
+
+#include "resources/texts.h"
 #include "seam/os_seam.h"
 #include "toolkit/codepage.h"
 #include "toolkit/file_utils.h"
@@ -18,33 +21,49 @@ std::string WithSeparator(const std::string& folder) {
   return folder + (slashes ? '/' : '\\');
 }
 
-void CopyIfAbsent(OsSeam& os, const std::string& from, const std::string& to) {
+// The files that could not come along (their old paths).
+using Failures = std::vector<std::string>;
+
+void CopyIfAbsent(OsSeam& os, const std::string& from, const std::string& to, Failures& failed) {
   std::string bytes;
-  if (IsFilePresent(os, to) || !ReadFileBytes(os, from, bytes)) return;
-  WriteWholeFile(os, to, bytes);
+  if (IsFilePresent(os, to) || !IsFilePresent(os, from)) return;
+  if (!ReadFileBytes(os, from, bytes) || WriteWholeFile(os, to, bytes)) failed.push_back(from);
 }
 
 // Copies a folder's files and subfolders, keeping whatever the target has.
-void CopyTree(OsSeam& os, const std::string& from, const std::string& to) {
+void CopyTree(OsSeam& os, const std::string& from, const std::string& to, Failures& failed) {
   os.MakeFolder(to);
   const std::uint32_t all = kAttrDirectory | kAttrHidden | kAttrSystem;
   for (const SearchEntry& e : os.FindFiles(from + "*", all)) {
     if (e.Attributes & kAttrDirectory)
-      CopyTree(os, SubFolder(from, e.Name), SubFolder(to, e.Name));
+      CopyTree(os, SubFolder(from, e.Name), SubFolder(to, e.Name), failed);
     else
-      CopyIfAbsent(os, from + e.Name, to + e.Name);
+      CopyIfAbsent(os, from + e.Name, to + e.Name, failed);
   }
 }
 
 // The first time the user's data lives in dataDir, what lay beside the
 // program comes along. The user-data folder marks that this has happened.
-void CopyDataOnFirstUse(OsSeam& os, const std::string& programDir, const std::string& dataDir) {
+// Nothing is removed from the old place, so a file that could not come
+// along is still there; the user is told which.
+Failures CopyDataOnFirstUse(OsSeam& os, const std::string& programDir, const std::string& dataDir) {
+  Failures failed;
   const std::string userData = SubFolder(dataDir, "userdata");
-  if (os.FolderExists(userData)) return;
-  CopyIfAbsent(os, programDir + "vell.tun", dataDir + "vell.tun");
-  CopyTree(os, SubFolder(programDir, "sounds"), SubFolder(dataDir, "sounds"));
-  CopyTree(os, SubFolder(programDir, "batchs"), SubFolder(dataDir, "batchs"));
-  CopyTree(os, SubFolder(programDir, "userdata"), userData);
+  if (os.FolderExists(userData)) return failed;
+  CopyIfAbsent(os, programDir + "vell.tun", dataDir + "vell.tun", failed);
+  CopyTree(os, SubFolder(programDir, "sounds"), SubFolder(dataDir, "sounds"), failed);
+  CopyTree(os, SubFolder(programDir, "batchs"), SubFolder(dataDir, "batchs"), failed);
+  CopyTree(os, SubFolder(programDir, "userdata"), userData, failed);
+  return failed;
+}
+
+void TellNotCopied(OsSeam& os, Edition edition, const Failures& failed, const std::string& dataDir) {
+  const Texts& t = TextsOf(edition);
+  std::string names;
+  for (const std::string& f : failed) names += FromUtf8(edition, f) + "\n";
+  os.ShowMessage(os.MainWindow(), t.NotCopiedTexts[0] + names + t.NotCopiedTexts[1] +
+                                      FromUtf8(edition, dataDir),
+                 t.AppCaption, kMbIconError);
 }
 
 }  // namespace
@@ -104,12 +123,15 @@ DataPlaces DecideDataPlaces(OsSeam& os) {
   return d;
 }
 
-TPaths FormPaths(OsSeam& os) {
+TPaths FormPaths(OsSeam& os, Edition edition) {
   DataPlaces d = DecideDataPlaces(os);
   if (!d.AppDataDir.empty() &&
       (d.DataDir == d.AppDataDir || d.SysTuningFile.rfind(d.AppDataDir, 0) == 0))
     os.MakeFolder(d.AppDataDir);
-  if (d.DataDir != d.ProgramDir) CopyDataOnFirstUse(os, d.ProgramDir, d.DataDir);
+  if (d.DataDir != d.ProgramDir) {
+    const Failures failed = CopyDataOnFirstUse(os, d.ProgramDir, d.DataDir);
+    if (!failed.empty()) TellNotCopied(os, edition, failed, d.DataDir);
+  }
   return MakePaths(d);
 }
 

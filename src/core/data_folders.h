@@ -25,8 +25,9 @@ DataPlaces DecideDataPlaces(OsSeam& os);
 
 // DecideDataPlaces; prepares the user's "Zelmora" folder when it is used
 // (the first time, the data already beside the program is copied there);
-// then forms every name.
-TPaths FormPaths(OsSeam& os);
+// then forms every name. Files that could not be copied are named to the
+// user in the edition's texts.
+TPaths FormPaths(OsSeam& os, Edition edition);
 
 // The data folders of an ordinary start, when they do not exist; failures
 // are ignored. The Russian edition makes its seven folders at every start;

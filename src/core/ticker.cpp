@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/app_core.h"
+#include "core/damaged_files.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "events/exchange.h"
@@ -35,7 +36,8 @@ void SaveIfChanged(AppCore& app) {
     return;
   }
   app.Store.TableChanged = true;  // try again at the next pass
-  if (app.SaveFailureShown) return;
+  // A held file: the user heard of it when it was read.
+  if (failed == kHeldStep || app.SaveFailureShown) return;
   app.SaveFailureShown = true;
   ReportFileError(app.Os, 1, failed);
 }
@@ -104,7 +106,9 @@ void TickerStart(AppCore& app) {
   app.ExchangeRequest = false;
   app.SoundPurgeRequest = false;
   const TEventRec now = ReadClock(app);
-  LoadWork(app.Store, app.Os, app.Paths.WorkFile);
+  AsideResult aside;
+  LoadWork(app.Store, app.Os, app.Paths.WorkFile, &aside);
+  TellIfNotKeptAside(app, app.Paths.WorkFile, aside);
   {
     Guard g(app.Store.TableLock);
     app.Store.TableChanged = false;  // what was just read needs no writing back

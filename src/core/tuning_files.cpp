@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app_core.h"
+#include "core/damaged_files.h"
 #include "toolkit/file_error.h"
 #include "toolkit/whole_file.h"
 
@@ -30,7 +31,7 @@ SettingsLoad LoadRecord(AppCore& app, const std::string& path, void* record, std
   SettingsLoad result = SettingsLoad::Loaded;
   if (r == ReadOutcome::BadSize) {
     ReportFileError(app.Os, kReadFailed, steps.Read);
-    KeepAside(app.Os, path);
+    KeepAsideOrTell(app, path);
     result = SettingsLoad::Damaged;
   }
   ReportFileError(app.Os, closeCode, steps.Close);

@@ -10,7 +10,8 @@ enum class SettingsLoad { Missing, Loaded, Damaged };
 // Makes the file writable, then reads the edition's record into Tuning. A
 // missing file gives the defaults silently; a damaged one (another size, a
 // read error) is reported as "[Read Tun File]", kept aside as vell.tun.bad
-// and gives the defaults.
+// (or a numbered copy) and gives the defaults; when the copy fails the user
+// is told, and no save writes over the file until a copy works.
 SettingsLoad LoadTuning(AppCore& app);
 // Writes Tuning in one step; each failed step is reported. True on failure.
 bool SaveTuning(AppCore& app);

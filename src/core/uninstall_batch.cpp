@@ -47,6 +47,7 @@ class Lines {
   void DelWithLeftovers(const std::string& path) {
     Del(path);
     Del(AsideName(path));
+    Del(AsideNamesOf(path));
     Del(TemporaryFilesOf(path));
   }
   void RemoveTree(const std::string& folder) {

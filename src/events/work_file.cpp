@@ -16,7 +16,7 @@ std::string_view Bytes(const TEventStore& store) {
 
 }  // namespace
 
-WorkLoad LoadWork(TEventStore& store, OsSeam& os, const std::string& path) {
+WorkLoad LoadWork(TEventStore& store, OsSeam& os, const std::string& path, AsideResult* aside) {
   ClearHistory(store);
   os.SetAttributes(path, kAttrNormal);
   int closeCode = 0;
@@ -25,7 +25,8 @@ WorkLoad LoadWork(TEventStore& store, OsSeam& os, const std::string& path) {
   WorkLoad result = WorkLoad::Loaded;
   if (r == ReadOutcome::BadSize) {
     ReportFileError(os, 5, "[Read Work File]");
-    KeepAside(os, path);
+    const AsideResult kept = KeepAside(os, path);
+    if (aside) *aside = kept;
     ClearEvents(store);
     result = WorkLoad::Damaged;
   }

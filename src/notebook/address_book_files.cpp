@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app_core.h"
+#include "core/damaged_files.h"
 #include "toolkit/codepage.h"
 #include "resources/texts.h"
 #include "toolkit/whole_file.h"
@@ -13,6 +14,7 @@ namespace {
 struct LoadResult {
   bool Failed = false;
   bool LinesLeftOut = false;  // unreadable lines, or lines past a full list
+  bool Unreadable = false;    // there, but could not be read at all
 };
 
 template <typename List, typename ToLine>
@@ -34,8 +36,8 @@ LoadResult LoadList(OsSeam& os, const std::string& file, int maxIcon, bool clear
   std::string bytes;
   if (!ReadFileBytes(os, file, bytes)) {
     // Only a file that is not there is created; an unreadable one is left be.
-    if (os.FileStamp(file) != -1 || WriteWholeFile(os, file, "") ||
-        !ReadFileBytes(os, file, bytes)) {
+    r.Unreadable = os.FileStamp(file) != -1;
+    if (r.Unreadable || WriteWholeFile(os, file, "") || !ReadFileBytes(os, file, bytes)) {
       r.Failed = true;
       return r;
     }
@@ -79,36 +81,38 @@ LoadResult LoadOrgs(OsSeam& os, TBoook& book, const std::string& file, int maxIc
       [&](const TOrgRecord& r) { return AddOrgRecord(book, r); }, [&] { ClearOrgs(book); });
 }
 
-// The backup of the file about to be saved; a failed copy is ignored.
-void Backup(OsSeam& os, const std::string& file, const std::string& backup) {
+// The backup of the file about to be saved. True when the file is there
+// and its copy could not be written.
+bool Backup(OsSeam& os, const std::string& file, const std::string& backup) {
   std::string bytes;
-  if (!ReadFileBytes(os, file, bytes)) return;
+  if (!ReadFileBytes(os, file, bytes)) return false;
   os.SetAttributes(backup, kAttrArchive);
-  WriteWholeFile(os, backup, bytes);
+  return WriteWholeFile(os, backup, bytes);
 }
 
-struct SyncTexts {
-  const char* SaveRu;
-  const char* SaveEn;
-  const char* LoadRu;
-  const char* LoadEn;
-};
+// Which list a sync works on: the index of its texts.
+enum BookList { kPeopleList = 0, kOrgList = 1 };
 
-void Tell(AppCore& app, WindowRef owner, const char* ru, const char* en) {
-  const std::string text = FromUtf8(app.Edition, app.Edition == Edition::Russian ? ru : en);
+void Tell(AppCore& app, WindowRef owner, const std::string& text) {
   app.Os.ShowMessage(owner, text, TextsOf(app.Edition).AppCaption, kMbIconError);
 }
 
 template <typename Save, typename Load>
 bool Sync(AppCore& app, bool save, WindowRef owner, const std::string& file,
-          const std::string& backup, const SyncTexts& texts, Save saveList, Load loadList) {
+          const std::string& backup, BookList list, Save saveList, Load loadList) {
+  const Texts& t = TextsOf(app.Edition);
   if (save) {
-    Backup(app.Os, file, backup);
-    if (saveList()) Tell(app, owner, texts.SaveRu, texts.SaveEn);
+    // The save goes on without its backup: the one-step save cannot leave
+    // a broken file, and the edit must not be lost.
+    if (Backup(app.Os, file, backup))
+      Tell(app, owner, t.BackupFailedTexts[0] + FromUtf8(app.Edition, backup) + t.BackupFailedTexts[1]);
+    if (saveList()) Tell(app, owner, t.BookSaveFailed[list]);
   }
   LoadResult r = loadList();
-  if (r.LinesLeftOut) KeepAside(app.Os, file);
-  if (r.Failed) Tell(app, owner, texts.LoadRu, texts.LoadEn);
+  // Lines left out, or a file that could not be read at all, are kept before
+  // anything can write over them.
+  if (r.LinesLeftOut || r.Unreadable) KeepAsideOrTell(app, file);
+  if (r.Failed) Tell(app, owner, t.BookLoadFailed[list]);
   return !r.Failed;
 }
 
@@ -127,23 +131,17 @@ bool OrgFileIO(OsSeam& os, TBoook& book, const std::string& file, bool save, int
 }
 
 bool SyncPeople(AppCore& app, TBoook& book, bool save, WindowRef owner) {
-  static const SyncTexts kTexts{"Невозможно сохранить книжку (люди)", "Impossible save book (people)",
-                                "Невозможно загрузить книжку (люди)", "Impossible load book (people)"};
   const std::string& file = app.Paths.PeopleFile;
   return Sync(
-      app, save, owner, file, app.Paths.PeopleBackup, kTexts,
+      app, save, owner, file, app.Paths.PeopleBackup, kPeopleList,
       [&] { return PeopleFileIO(app.Os, book, file, true, MaxIconIndex, true); },
       [&] { return LoadPeople(app.Os, book, file, MaxIconIndex, true); });
 }
 
 bool SyncOrgs(AppCore& app, TBoook& book, bool save, WindowRef owner) {
-  static const SyncTexts kTexts{"Невозможно сохранить книжку (организации)",
-                                "Impossible save book (organizations)",
-                                "Невозможно загрузить книжку (организации)",
-                                "Impossible load book (organizations)"};
   const std::string& file = app.Paths.OrgFile;
   return Sync(
-      app, save, owner, file, app.Paths.OrgBackup, kTexts,
+      app, save, owner, file, app.Paths.OrgBackup, kOrgList,
       [&] { return OrgFileIO(app.Os, book, file, true, MaxIconIndex, true); },
       [&] { return LoadOrgs(app.Os, book, file, MaxIconIndex, true); });
 }

@@ -76,6 +76,19 @@ struct Texts {
   std::string ExchangeDialogOpen;
   std::string ExportOntoOwnFile;
 
+  // A damaged data file that could not be copied aside: the file's name,
+  // then where the copy should have gone, then what follows.
+  std::array<std::string, 3> NotKeptAsideTexts;
+  // Files that could not come along to the user's data folder: their names
+  // follow the first text, the folder the second.
+  std::array<std::string, 2> NotCopiedTexts;
+
+  // The address book's files: people, then organizations.
+  std::array<std::string, 2> BookSaveFailed;
+  std::array<std::string, 2> BookLoadFailed;
+  // The backup's path follows the first text.
+  std::array<std::string, 2> BackupFailedTexts;
+
   // The event dialog's action files.
   std::string SoundFilesFull;
   std::string BatchNameCaption;

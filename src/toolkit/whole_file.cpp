@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <random>
 
@@ -13,6 +14,31 @@ namespace {
 int LastError() { return errno != 0 ? errno : EIO; }
 
 constexpr std::string_view kTemporaryMark = ".zel-";
+constexpr std::string_view kAsideEnd = ".bad";
+// Copies of one file kept aside before the oldest is still never replaced.
+constexpr int kMaxAsideCopies = 99;
+
+// Files whose damaged content could not be kept aside, each with the name
+// its copy should go to. Saves from any thread consult it.
+std::mutex held_lock;
+std::map<std::string, std::string>& HeldFiles() {
+  static std::map<std::string, std::string> files;
+  return files;
+}
+
+std::string NumberedAsideName(const std::string& path, int n) {
+  return n == 1 ? path + std::string(kAsideEnd)
+                : path + "." + std::to_string(n) + std::string(kAsideEnd);
+}
+
+// The first copy name nothing uses yet; empty when all are taken.
+std::string FreeAsideName(OsSeam& os, const std::string& path) {
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    std::string name = NumberedAsideName(path, n);
+    if (os.FileStamp(name) == -1 && !os.FolderExists(name)) return name;
+  }
+  return "";
+}
 constexpr std::string_view kTemporaryEnd = ".tmp";
 
 // A name beside `path` that nothing uses yet: eight hexadecimal digits drawn
@@ -93,6 +119,7 @@ bool Save(OsSeam& os, const std::string& path, std::string_view data, const Save
 
 bool SaveWholeFile(OsSeam& os, const std::string& path, std::string_view data,
                    const SaveSteps& steps) {
+  if (HeldUntilKeptAside(os, path)) return true;
   return Save(os, path, data, steps, [&](std::string_view step, int code) {
     return ReportFileError(os, code, step);
   });
@@ -100,6 +127,7 @@ bool SaveWholeFile(OsSeam& os, const std::string& path, std::string_view data,
 
 std::string_view SaveWholeFileQuietly(OsSeam& os, const std::string& path, std::string_view data,
                                       const SaveSteps& steps) {
+  if (HeldUntilKeptAside(os, path)) return kHeldStep;
   std::string_view failed;
   Save(os, path, data, steps, [&](std::string_view step, int code) {
     if (code != 0 && failed.empty()) failed = step;
@@ -114,6 +142,7 @@ std::string TemporaryFilesOf(const std::string& path) {
 
 bool WriteWholeFile(OsSeam& os, const std::string& path, std::string_view data, bool* notCreated) {
   if (notCreated) *notCreated = false;
+  if (HeldUntilKeptAside(os, path)) return true;
   return WriteReplacing(os, path, data, true, [&](int step, int code) {
     if (step == 0 && code != 0 && notCreated) *notCreated = true;
     return code != 0;
@@ -146,14 +175,36 @@ bool ReadFileBytes(OsSeam& os, const std::string& path, std::string& out) {
   return ok;
 }
 
-std::string AsideName(const std::string& path) { return path + ".bad"; }
+std::string AsideName(const std::string& path) { return NumberedAsideName(path, 1); }
 
-bool KeepAside(OsSeam& os, const std::string& path) {
+std::string AsideNamesOf(const std::string& path) { return path + ".*" + std::string(kAsideEnd); }
+
+AsideResult KeepAside(OsSeam& os, const std::string& path) {
+  AsideResult r;
+  r.Aside = FreeAsideName(os, path);
   std::string bytes;
-  if (!ReadFileBytes(os, path, bytes)) return true;
-  const std::string aside = AsideName(path);
-  os.SetAttributes(aside, kAttrNormal);
-  return WriteWholeFile(os, aside, bytes);
+  r.Failed = r.Aside.empty() || !ReadFileBytes(os, path, bytes) || WriteWholeFile(os, r.Aside, bytes);
+  if (r.Aside.empty()) r.Aside = NumberedAsideName(path, kMaxAsideCopies);
+  std::lock_guard<std::mutex> g(held_lock);
+  if (r.Failed)
+    HeldFiles()[path] = r.Aside;
+  else
+    HeldFiles().erase(path);
+  return r;
+}
+
+bool HeldUntilKeptAside(OsSeam& os, const std::string& path) {
+  {
+    std::lock_guard<std::mutex> g(held_lock);
+    if (HeldFiles().count(path) == 0) return false;
+  }
+  // Once the damaged file is gone there is nothing left to lose.
+  if (os.FileStamp(path) == -1) {
+    std::lock_guard<std::mutex> g(held_lock);
+    HeldFiles().erase(path);
+    return false;
+  }
+  return KeepAside(os, path).Failed;
 }
 
 }  // namespace zel

@@ -24,15 +24,19 @@ struct SaveSteps {
 
 // Clears the read-only attribute, writes `data` and replaces the file.
 // Reports each failed step; true on failure (the old file is then untouched).
+// A held file (see KeepAside) is neither touched nor reported: the user was
+// told when it was held.
 bool SaveWholeFile(OsSeam& os, const std::string& path, std::string_view data,
                    const SaveSteps& steps);
 // The same without reports: the name of the first step that failed, empty
-// when the save succeeded.
+// when the save succeeded, kHeldStep when the file is held.
 std::string_view SaveWholeFileQuietly(OsSeam& os, const std::string& path, std::string_view data,
                                       const SaveSteps& steps);
 
-// Writes without reports: true on failure; notCreated (when given) tells
-// whether the file could not be created at all.
+inline constexpr std::string_view kHeldStep = "[Held Damaged File]";
+
+// Writes without reports: true on failure (a held file counts as one);
+// notCreated (when given) tells whether the file could not be created at all.
 bool WriteWholeFile(OsSeam& os, const std::string& path, std::string_view data,
                     bool* notCreated = nullptr);
 
@@ -55,11 +59,25 @@ ReadOutcome ReadExactFile(OsSeam& os, const std::string& path, void* buffer, std
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadFileBytes(OsSeam& os, const std::string& path, std::string& out);
 
-// Copies a file that could not be read to path + ".bad" (replacing an older
-// copy), so the user's data survives the next save. True on failure.
-bool KeepAside(OsSeam& os, const std::string& path);
+// Copies a file that could not be read aside, under a name no earlier copy
+// has (path.bad, then path.2.bad, path.3.bad ...), so the user's data
+// survives the next save and a second damaged load keeps the first copy.
+// When the copy fails (the file cannot even be read, or the copy not be
+// written) the file is held: no save here replaces it until a copy aside
+// succeeds, which each save tries again first.
+struct AsideResult {
+  bool Failed = false;
+  std::string Aside;  // where the copy went, or should have gone
+};
+AsideResult KeepAside(OsSeam& os, const std::string& path);
 
-// The name a damaged file is kept under.
+// Whether a save of `path` is refused because its damaged content could not
+// be kept aside yet; tries the copy again first.
+bool HeldUntilKeptAside(OsSeam& os, const std::string& path);
+
+// The name of the first copy of a damaged file, and a mask that matches
+// every copy (for the uninstaller).
 std::string AsideName(const std::string& path);
+std::string AsideNamesOf(const std::string& path);
 
 }  // namespace zel

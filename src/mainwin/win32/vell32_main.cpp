@@ -51,7 +51,7 @@ TAppHooks ProgramHooks() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!kEnglish && !TakeInstanceLock(L"Zelmora32")) return 0;
   TApp& app = App();
-  app.Core.Paths = FormPaths(app.Seam);
+  app.Core.Paths = FormPaths(app.Seam, kProgramEdition);
   const bool setup = IsSetupArgument();
   if (setup) {
     SetAutostart(app, true);

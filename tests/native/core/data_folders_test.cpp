@@ -67,7 +67,7 @@ struct Places {
 
 TEST(DataFolders, EverythingStaysInItsFirstPlaceWhileTheSystemAllowsIt) {
   Places p;
-  TPaths paths = FormPaths(p.os);
+  TPaths paths = FormPaths(p.os, Edition::Russian);
   EXPECT_EQ(paths.ProgramDir, p.program);
   EXPECT_EQ(paths.DataDir, p.program);
   EXPECT_EQ(paths.TuningFile, p.program + S("vell.tun"));
@@ -85,7 +85,7 @@ TEST(DataFolders, AWindowsFolderThatRefusesSendsTheSystemSettingsToTheUsersFolde
   Places p;
   p.os.Refused.insert(p.windows + S("/"));
   test::WriteAll(p.windows + S("/vellsys.tun"), "old");
-  TPaths paths = FormPaths(p.os);
+  TPaths paths = FormPaths(p.os, Edition::Russian);
   // Read the shared copy until the user's own exists, and save the user's.
   EXPECT_EQ(paths.SysTuningSource, p.windows + S("/vellsys.tun"));
   EXPECT_EQ(paths.SysTuningFile, p.Own() + S("vellsys.tun"));
@@ -94,7 +94,7 @@ TEST(DataFolders, AWindowsFolderThatRefusesSendsTheSystemSettingsToTheUsersFolde
 
   test::WriteAll(p.Own() + S("vellsys.tun"), "mine");
   p.os.Refused.clear();  // once the user's copy exists it is the one used
-  paths = FormPaths(p.os);
+  paths = FormPaths(p.os, Edition::Russian);
   EXPECT_EQ(paths.SysTuningSource, p.Own() + S("vellsys.tun"));
   EXPECT_EQ(paths.SysTuningFile, p.Own() + S("vellsys.tun"));
 }
@@ -109,7 +109,7 @@ TEST(DataFolders, AProgramFolderThatRefusesMovesTheUsersDataAndCopiesItOnce) {
   test::WriteAll(p.program + S("sounds/bell.wav"), "wav");
   p.os.Refused.insert(p.program);
 
-  TPaths paths = FormPaths(p.os);
+  TPaths paths = FormPaths(p.os, Edition::Russian);
   EXPECT_EQ(paths.DataDir, p.Own());
   EXPECT_EQ(paths.TuningFile, p.Own() + S("vell.tun"));
   EXPECT_EQ(paths.WorkFile, p.Own() + S("userdata/vell.rwo"));
@@ -131,9 +131,28 @@ TEST(DataFolders, AProgramFolderThatRefusesMovesTheUsersDataAndCopiesItOnce) {
   // Only the first use copies: what the user changed or deleted since stays so.
   test::WriteAll(p.Own() + S("userdata/peoples.txt"), "edited");
   fs::remove(p.Own() + S("sounds/bell.wav"));
-  FormPaths(p.os);
+  FormPaths(p.os, Edition::Russian);
   EXPECT_EQ(test::ReadAll(p.Own() + S("userdata/peoples.txt")), "edited");
   EXPECT_FALSE(fs::exists(p.Own() + S("sounds/bell.wav")));
+}
+
+// A file that cannot come along is named to the user; it stays beside the
+// program, and the rest still comes along.
+TEST(DataFolders, AFileThatCouldNotBeCopiedToTheUsersFolderIsNamedAndStaysWhereItWas) {
+  Places p;
+  fs::create_directories(p.program + S("userdata"));
+  test::WriteAll(p.program + S("vell.tun"), "tun");
+  test::WriteAll(p.program + S("userdata/peoples.txt"), "people");
+  p.os.Refused.insert(p.program);
+  p.os.Unwritable.insert(p.Own() + S("userdata/peoples.txt"));
+
+  FormPaths(p.os, Edition::English);
+  ASSERT_EQ(p.os.Boxes.size(), 1u);
+  EXPECT_NE(p.os.Boxes[0].Text.find(p.program + S("userdata/peoples.txt")), std::string::npos)
+      << p.os.Boxes[0].Text;
+  EXPECT_NE(p.os.Boxes[0].Text.find("could not be copied"), std::string::npos);
+  EXPECT_EQ(test::ReadAll(p.program + S("userdata/peoples.txt")), "people");
+  EXPECT_EQ(test::ReadAll(p.Own() + S("vell.tun")), "tun");
 }
 
 // An elevated start may write the program folder; the data that moved to
@@ -144,12 +163,12 @@ TEST(DataFolders, OnceTheUsersFolderHoldsTheDataItStaysTheDataPlace) {
   fs::create_directories(p.program + S("userdata"));
   test::WriteAll(p.program + S("userdata/vell.rwo"), "old");
   p.os.Refused.insert(p.program);
-  TPaths moved = FormPaths(p.os);
+  TPaths moved = FormPaths(p.os, Edition::Russian);
   ASSERT_EQ(moved.DataDir, p.Own());
   test::WriteAll(moved.WorkFile, "new");
 
   p.os.Refused.clear();
-  TPaths later = FormPaths(p.os);
+  TPaths later = FormPaths(p.os, Edition::Russian);
   EXPECT_EQ(later.DataDir, p.Own());
   EXPECT_EQ(later.WorkFile, p.Own() + S("userdata/vell.rwo"));
   EXPECT_EQ(later.TuningFile, p.Own() + S("vell.tun"));
@@ -162,14 +181,14 @@ TEST(DataFolders, WithoutAUserFolderTheFirstPlacesAreKept) {
   p.os.AppData.clear();
   p.os.Windows.clear();
   p.os.Refused.insert(p.program);
-  TPaths paths = FormPaths(p.os);
+  TPaths paths = FormPaths(p.os, Edition::Russian);
   EXPECT_EQ(paths.DataDir, p.program);
   EXPECT_EQ(paths.SysTuningFile, p.program + S("vellsys.tun"));
 }
 
 TEST(DataFolders, TheRussianEditionMakesItsSevenFoldersAtEveryStart) {
   Places p;
-  TPaths paths = FormPaths(p.os);
+  TPaths paths = FormPaths(p.os, Edition::Russian);
   CreateDataFolders(p.os, paths, Edition::Russian, false);
   for (const char* f : {"userdata", "sounds", "melodys", "batchs", "iconslib", "help",
                         "userdata/flash"})
@@ -180,7 +199,7 @@ TEST(DataFolders, TheRussianEditionMakesItsSevenFoldersAtEveryStart) {
 // the current folder, and has no flash folder.
 TEST(DataFolders, TheEnglishEditionMakesSixFoldersInTheCurrentFolderOnlyForSetup) {
   Places p;
-  TPaths paths = FormPaths(p.os);
+  TPaths paths = FormPaths(p.os, Edition::Russian);
   const fs::path here = p.root.File("current");
   fs::create_directories(here);
   const fs::path before = fs::current_path();

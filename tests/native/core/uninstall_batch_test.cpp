@@ -40,9 +40,11 @@ TEST(UninstallBatch, EverythingChosenDeletesEachPartByNameAndTheFolderWhenEmpty)
   EXPECT_EQ(Batch(Everything(), InstallPaths("C:\\ORG\\")),
             "del \"C:\\ORG\\vell.tun\"\r\n"
             "del \"C:\\ORG\\vell.tun.bad\"\r\n"
+            "del \"C:\\ORG\\vell.tun.*.bad\"\r\n"
             "del \"C:\\ORG\\vell.tun.zel-*.tmp\"\r\n"
             "del \"C:\\WINDOWS\\vellsys.tun\"\r\n"
             "del \"C:\\WINDOWS\\vellsys.tun.bad\"\r\n"
+            "del \"C:\\WINDOWS\\vellsys.tun.*.bad\"\r\n"
             "del \"C:\\WINDOWS\\vellsys.tun.zel-*.tmp\"\r\n"
             "rmdir /s /q \"C:\\ORG\\help\"\r\n"
             "rmdir /s /q \"C:\\ORG\\userdata\"\r\n"
@@ -80,8 +82,10 @@ TEST(UninstallBatch, ProgramAndHelpKeepTheSettingsLinesBeforeTheHelpFolder) {
   c.Program = c.Help = true;
   const std::string b = Batch(c, InstallPaths("C:\\ORG\\"));
   EXPECT_EQ(b.rfind("del \"C:\\ORG\\vell.tun\"\r\ndel \"C:\\ORG\\vell.tun.bad\"\r\n"
+                    "del \"C:\\ORG\\vell.tun.*.bad\"\r\n"
                     "del \"C:\\ORG\\vell.tun.zel-*.tmp\"\r\ndel \"C:\\WINDOWS\\vellsys.tun\"\r\n"
                     "del \"C:\\WINDOWS\\vellsys.tun.bad\"\r\n"
+                    "del \"C:\\WINDOWS\\vellsys.tun.*.bad\"\r\n"
                     "del \"C:\\WINDOWS\\vellsys.tun.zel-*.tmp\"\r\n"
                     "rmdir /s /q \"C:\\ORG\\help\"\r\ndel \"C:\\ORG\\music.dll\"",
                     0),

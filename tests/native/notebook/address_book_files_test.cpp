@@ -128,11 +128,14 @@ TEST(AddressBookFiles, AFailedSaveIsToldAndTheOldFileStaysWhole) {
   BookFixture f;
   test::WriteAll(f.app->Paths.PeopleFile, PeopleLines(2));
   ASSERT_TRUE(SyncPeople(*f.app, *f.book, false, 9));
-  f.os.NoNewFiles = true;  // blocks the new copy
+  f.os.NoNewFiles = true;  // blocks the new copy, and the backup's
   ClearPeopleRecord(f.book->People[0]);
   EXPECT_TRUE(SyncPeople(*f.app, *f.book, true, 9));
-  ASSERT_EQ(f.os.Boxes.size(), 1u);
-  EXPECT_EQ(Cp1251ToUtf8(f.os.Boxes[0].Text), "Невозможно сохранить книжку (люди)");
+  ASSERT_EQ(f.os.Boxes.size(), 2u);
+  EXPECT_EQ(Cp1251ToUtf8(f.os.Boxes[0].Text),
+            "Не удалось записать резервную копию книжки:\n" + f.app->Paths.PeopleBackup +
+                "\n\nКнижка сохраняется без неё.");
+  EXPECT_EQ(Cp1251ToUtf8(f.os.Boxes[1].Text), "Невозможно сохранить книжку (люди)");
   EXPECT_EQ(test::ReadAll(f.app->Paths.PeopleFile), PeopleLines(2));
   EXPECT_EQ(CountPeople(*f.book), 2);  // reloaded from the file as it is
 }
