@@ -75,14 +75,15 @@ void ScanSinceLast(AppCore& app, const TEventRec& now) {
 
 void RunExchangeRequest(AppCore& app) {
   if (!app.Windows.EditorOpen() || app.Windows.EventDialogOpen()) return;  // dropped
-  bool failed;
+  ExchangeReport report;
   {
     Guard g(app.Store.TableLock);
-    failed = RunExchange(app.Store, app.Os, app.Windows, app.Edition, app.Exchange);
+    RunExchange(app.Store, app.Os, app.Windows, app.Edition, app.Exchange, &report);
   }
-  if (failed) {
+  if (report.Failed) {
     const Texts& t = TextsOf(app.Edition);
-    app.Os.ShowBoxFromTicker(t.NotAllImported, t.AppCaption, kMbIconWarning);
+    app.Os.ShowBoxFromTicker(report.NothingToExport ? t.NothingExported : t.NotAllImported,
+                             t.AppCaption, kMbIconWarning);
   }
 }
 

@@ -143,13 +143,9 @@ UninstallOutcome Uninstall(AppCore& app, const UninstallChoices& choices, Window
       // path fails them all, a bad batch place just moves on.
       if (batch.BadPath == *file) continue;
       const Texts& t = TextsOf(app.Edition);
-      const std::string text =
-          app.Edition == Edition::Russian
-              ? "Путь содержит символы, которых нет в кодовой странице командной строки:\n\n" +
-                    batch.BadPath + "\n\nПакетный файл удаления не записан, ничего не удалено."
-              : "The path holds characters the command line's code page lacks:\n\n" +
-                    batch.BadPath + "\n\nNo uninstall batch was written, nothing was deleted.";
-      app.Os.ShowMessage(owner, FromUtf8(app.Edition, text), t.AppCaption, kMbIconError);
+      const std::string text = t.BatchPathTexts[0] + FromUtf8(app.Edition, batch.BadPath) +
+                               t.BatchPathTexts[1];
+      app.Os.ShowMessage(owner, text, t.AppCaption, kMbIconError);
       badPathShown = true;
       break;
     }

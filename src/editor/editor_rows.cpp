@@ -27,7 +27,7 @@ bool PassesFilter(const EditorView& view, int filter, const TEventRec& e) {
     case kFilterShowMessage: return IsSet(e.ShowMessage);
     default: break;
   }
-  if (filter >= kFilterPeriod && filter <= kFilterPeriod + 10) return e.Period == filter - kFilterPeriod;
+  if (filter >= kFilterPeriod && filter < kFilterPeriod + kPeriodKinds) return e.Period == filter - kFilterPeriod;
   if (filter >= kFilterAction && filter <= kFilterAction + 16) return e.Action == filter - kFilterAction;
   if (filter >= kFilterCategory && filter <= kFilterCategory + 10)
     return e.Category == filter - kFilterCategory;
@@ -51,24 +51,47 @@ std::string ActionName(const EditorView& view, int code) {
   return std::to_string(code);
 }
 
+namespace {
+
+std::string YesNo(const EditorView& view, std::uint8_t flag) {
+  return TextsOf(view.Edition).NoYesTexts[IsSet(flag) ? 1 : 0];
+}
+
+template <std::uint8_t TEventRec::*Flag>
+std::string FlagCell(const EditorView& view, const TEventRec& e) {
+  return YesNo(view, e.*Flag);
+}
+
+}  // namespace
+
+const std::array<EditorColumn, kEditorColumns>& EditorColumns() {
+  using V = const EditorView&;
+  using E = const TEventRec&;
+  static const std::array<EditorColumn, kEditorColumns> columns = {{
+      {150, [](V, E e) { return (IsSet(e.Disabled) ? "[X] " : "") + e.Message.Get(); }},
+      {120,
+       [](V v, E e) {
+         return std::to_string(e.Year) + "/" + TwoDigits(e.Month) + "/" + TwoDigits(e.Day) +
+                " - " + HourText(v.Edition, v.TwelveHour, e.Hour) + ":" + TwoDigits(e.Minute);
+       }},
+      {100, [](V v, E e) { return NameOrNumber(TextsOf(v.Edition).PeriodNames, e.Period); }},
+      {50, [](V, E e) { return std::to_string(e.Cycle); }},
+      {50, [](V, E e) { return std::to_string(e.Duration); }},
+      {100, [](V v, E e) { return NameOrNumber(TextsOf(v.Edition).CategoryNames, e.Category); }},
+      {100, [](V v, E e) { return ActionName(v, e.Action); }},
+      {50, [](V, E e) { return e.FileName.Get(); }},
+      {18, FlagCell<&TEventRec::DeleteAfterUse>},
+      {18, FlagCell<&TEventRec::Disabled>},
+      {18, FlagCell<&TEventRec::RealTime>},
+      {18, FlagCell<&TEventRec::Influence>},
+      {18, FlagCell<&TEventRec::ShowMessage>},
+  }};
+  return columns;
+}
+
 std::array<std::string, kEditorColumns> CellTexts(const EditorView& view, const TEventRec& e) {
-  const Texts& t = TextsOf(view.Edition);
-  const auto yesNo = [&](std::uint8_t flag) { return t.NoYesTexts[IsSet(flag) ? 1 : 0]; };
   std::array<std::string, kEditorColumns> cells;
-  cells[0] = (IsSet(e.Disabled) ? "[X] " : "") + e.Message.Get();
-  cells[1] = std::to_string(e.Year) + "/" + TwoDigits(e.Month) + "/" + TwoDigits(e.Day) + " - " +
-             HourText(view.Edition, view.TwelveHour, e.Hour) + ":" + TwoDigits(e.Minute);
-  cells[2] = NameOrNumber(t.PeriodNames, e.Period);
-  cells[3] = std::to_string(e.Cycle);
-  cells[4] = std::to_string(e.Duration);
-  cells[5] = NameOrNumber(t.CategoryNames, e.Category);
-  cells[6] = ActionName(view, e.Action);
-  cells[7] = e.FileName.Get();
-  cells[8] = yesNo(e.DeleteAfterUse);
-  cells[9] = yesNo(e.Disabled);
-  cells[10] = yesNo(e.RealTime);
-  cells[11] = yesNo(e.Influence);
-  cells[12] = yesNo(e.ShowMessage);
+  for (size_t c = 0; c < cells.size(); ++c) cells[c] = EditorColumns()[c].Cell(view, e);
   return cells;
 }
 

@@ -47,7 +47,7 @@ std::optional<PeriodControls> ControlsForPeriod(int period) {
 }
 
 void PickPeriod(Edition edition, TEventRec& e, int period) {
-  if (period >= 0 && period <= kPeriodHours) {
+  if (period >= 0 && period < kPeriodKinds) {
     e.DeleteAfterUse = BoolByte(period == kPeriodOnce);
     if (period == kPeriodHourly) {
       e.RealTime = kTrue;
@@ -169,6 +169,99 @@ std::optional<std::string> ListedFileName(Edition edition, const std::string& sh
   // A name the code page cannot hold would name no file.
   if (bare.empty() || page.size() > 8 || ToUtf8(edition, page) != bare) return std::nullopt;
   return UpperText(edition, page);
+}
+
+namespace {
+
+enum class Mods { Any, NoCtrl, Ctrl, CtrlShift, CtrlNoShift };
+
+struct KeyRule {
+  bool Down;
+  int Key;
+  Mods When;
+  int Command;
+  bool Handled;
+  bool FirstPressOnly = false;  // a held key does not repeat it
+  bool RussianNeedsBox = false;
+};
+
+constexpr int Flag(DialogFlagBox box) { return kDlgToggleFlag + box; }
+
+// Presses first, then releases; the first rule that fits decides.
+constexpr KeyRule kKeyRules[] = {
+    {true, kKeyTab, Mods::Ctrl, kDlgFocusBack, true},
+    {true, kKeyTab, Mods::NoCtrl, kDlgFocusNext, true},
+    {true, kKeyReturn, Mods::Ctrl, kDlgAdd, true, true},
+    {true, kKeyReturn, Mods::NoCtrl, kDlgOk, true, true},
+    {true, kKeyEscape, Mods::Any, kDlgCancel, true},
+    {true, kKeyPrior, Mods::Ctrl, kDlgMinuteUp, true},
+    {true, kKeyNext, Mods::Ctrl, kDlgMinuteDown, true},
+    {true, kKeyHome, Mods::Ctrl, kDlgHourUp, true},
+    {true, kKeyEnd, Mods::Ctrl, kDlgHourDown, true},
+    {true, kKeyInsert, Mods::CtrlShift, kDlgYearOn, true},
+    {true, kKeyDelete, Mods::CtrlShift, kDlgYearBack, true},
+    {true, kKeyDelete, Mods::CtrlNoShift, kDlgDeleteFile, true},
+    // Ctrl+D/R/S/T act on their release; their press is kept from the field.
+    {true, 'D', Mods::Ctrl, 0, true},
+    {true, 'R', Mods::Ctrl, 0, true},
+    {true, 'S', Mods::Ctrl, 0, true},
+    {true, 'T', Mods::Ctrl, 0, true},
+    {true, kKeyF1, Mods::Any, 0, true},
+    {true, kKeyF5, Mods::Any, Flag(kBoxInfluence), false, false, true},
+    {true, kKeyF6, Mods::Any, Flag(kBoxShow), false},
+    {true, kKeyF7, Mods::Any, Flag(kBoxDisable), false},
+    {true, kKeyF8, Mods::Any, Flag(kBoxDelete), false, false, true},
+    {true, kKeyF9, Mods::Any, Flag(kBoxRealTime), false, false, true},
+    {false, kKeyReturn, Mods::Any, 0, true},
+    {false, 'D', Mods::Ctrl, kDlgNextDay, true},
+    {false, 'R', Mods::Ctrl, kDlgNewFile, false},
+    {false, 'S', Mods::Ctrl, kDlgStopSounds, false},
+    {false, 'T', Mods::Ctrl, kDlgTryAction, false},
+    {false, kKeyF1, Mods::Any, kDlgHelp, false},
+    {false, kKeyF2, Mods::Any, kDlgHistory, false},
+};
+
+bool ModsFit(Mods m, bool ctrl, bool shift) {
+  switch (m) {
+    case Mods::Any: return true;
+    case Mods::NoCtrl: return !ctrl;
+    case Mods::Ctrl: return ctrl;
+    case Mods::CtrlShift: return ctrl && shift;
+    case Mods::CtrlNoShift: return ctrl && !shift;
+  }
+  return false;
+}
+
+}  // namespace
+
+DialogKey DialogKeyFor(Edition edition, bool down, int key, bool ctrl, bool shift, bool repeat) {
+  for (const KeyRule& r : kKeyRules) {
+    if (r.Down != down || r.Key != key || !ModsFit(r.When, ctrl, shift)) continue;
+    DialogKey k;
+    k.Command = r.FirstPressOnly && repeat ? 0 : r.Command;
+    k.Handled = r.Handled;
+    k.NeedsEnabledBox = r.RussianNeedsBox && edition == Edition::Russian;
+    return k;
+  }
+  return {};
+}
+
+void PrepareDialogEvent(TEventRec& buffer, int slot, const TWorkRecord& work, const TEventRec& now) {
+  if (slot > 0 && slot <= kSlotCount) {
+    buffer = work.Events[slot - 1];
+  } else if (slot == 0) {
+    ResetEvent(buffer);
+    buffer.Year = now.Year;
+    buffer.Month = now.Month;
+    buffer.Day = now.Day;
+    buffer.Hour = now.Hour;
+    buffer.Minute = now.Minute;
+  }
+}
+
+void ChangeAction(TEventRec& e, int code) {
+  if (code != e.Action) e.FileName.Clear();
+  e.Action = static_cast<std::uint8_t>(code);
 }
 
 }  // namespace zel

@@ -34,6 +34,52 @@ inline constexpr int kDlgTryAction = 409;
 inline constexpr int kDlgDayEvents = 410;
 inline constexpr int kDlgNextDay = 411;
 
+// Commands only keys give.
+inline constexpr int kDlgFocusNext = 420;
+inline constexpr int kDlgFocusBack = 421;
+inline constexpr int kDlgMinuteUp = 422;
+inline constexpr int kDlgMinuteDown = 423;
+inline constexpr int kDlgHourUp = 424;
+inline constexpr int kDlgHourDown = 425;
+inline constexpr int kDlgDeleteFile = 426;
+// A flag box switched: kDlgToggleFlag + the box (the order of kDialogFlags).
+inline constexpr int kDlgToggleFlag = 430;
+
+// The five flag boxes in creation order, each with its field.
+inline constexpr std::uint8_t TEventRec::*kDialogFlags[5] = {
+    &TEventRec::DeleteAfterUse, &TEventRec::Disabled, &TEventRec::RealTime,
+    &TEventRec::Influence, &TEventRec::ShowMessage};
+enum DialogFlagBox { kBoxDelete, kBoxDisable, kBoxRealTime, kBoxInfluence, kBoxShow };
+
+// The keys the dialog answers, by their virtual-key numbers.
+enum DialogKeyCode : int {
+  kKeyTab = 0x09, kKeyReturn = 0x0D, kKeyEscape = 0x1B, kKeyPrior = 0x21, kKeyNext = 0x22,
+  kKeyEnd = 0x23, kKeyHome = 0x24, kKeyInsert = 0x2D, kKeyDelete = 0x2E,
+  kKeyF1 = 0x70, kKeyF2 = 0x71, kKeyF5 = 0x74, kKeyF6 = 0x75, kKeyF7 = 0x76, kKeyF8 = 0x77,
+  kKeyF9 = 0x78,
+};
+
+// What a key does in the dialog.
+struct DialogKey {
+  int Command = 0;       // 0: nothing
+  bool Handled = false;  // taken here: the control with the focus never sees it
+  // A flag key that acts only while its box is enabled (the Russian
+  // edition's F5, F8 and F9); the box is Command - kDlgToggleFlag.
+  bool NeedsEnabledBox = false;
+};
+// The key map: a press (`down`) or release of virtual key `key`, with Ctrl
+// and Shift as they were when it was made; `repeat` for an auto-repeated press.
+DialogKey DialogKeyFor(Edition edition, bool down, int key, bool ctrl, bool shift, bool repeat);
+
+// The event the dialog opens on: slot 1..1000 the stored event; 0 a new
+// event at the current minute with the defaults; -1 (or anything else) the
+// event the caller already put into the buffer.
+void PrepareDialogEvent(TEventRec& buffer, int slot, const TWorkRecord& work, const TEventRec& now);
+
+// The user picked another action: a file name chosen for the old action
+// means nothing to the new one.
+void ChangeAction(TEventRec& e, int code);
+
 // Every clickable area in the order a click tests them: the twelve buttons,
 // then the time buttons.
 const std::vector<AreaRect>& EventDialogAreas();
@@ -45,7 +91,7 @@ struct PeriodControls {
   bool RealTime = true, Delete = true, Disable = true, Influence = true;
   bool Cycle = true, Duration = true;
 };
-// For kinds 0..10; nullopt for a damaged kind (the controls stay as they are).
+// For kinds 0..kPeriodKinds-1; nullopt for a damaged kind (the controls stay as they are).
 std::optional<PeriodControls> ControlsForPeriod(int period);
 // The flags a periodicity picked by the user presets, then Period := period.
 void PickPeriod(Edition edition, TEventRec& e, int period);

@@ -39,7 +39,7 @@ struct TEventRec {
   std::uint16_t Slot;  // 0 = free, else the record's own slot number 1..1000
   std::uint8_t WeekMask;  // bit 0 Monday .. bit 6 Sunday
   std::uint8_t Action;    // 0..16
-  std::uint8_t Period;    // 0..10
+  std::uint8_t Period;    // 0..kPeriodKinds-1
   std::int32_t Duration;
   std::int32_t Cycle;
   std::uint8_t Category;  // 0..10
@@ -110,6 +110,13 @@ enum : std::uint8_t {
   kPeriodDays = 9,
   kPeriodHours = 10,
 };
+// How many kinds there are (0..kPeriodKinds-1): the rules, the texts, the
+// editor's filters, the exchange format and the dialog all go by it.
+inline constexpr int kPeriodKinds = kPeriodHours + 1;
+
+// The range of Cycle, the period of kinds 9 and 10.
+inline constexpr int kCycleMin = 2;
+inline constexpr int kCycleMax = 480;
 
 // Sets the defaults: all zero, Cycle 2, texts empty, DeleteAfterUse set.
 // Bytes 136-152 are left untouched.

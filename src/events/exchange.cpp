@@ -103,13 +103,13 @@ bool LineToEvent(std::string_view line, TEventRec& e) {
         e.Category = static_cast<decltype(e.Category)>(InRange(value, 0, 10, e.Category));
         break;
       case kCycle:
-        e.Cycle = static_cast<decltype(e.Cycle)>(InRange(value, 2, 480, e.Cycle));
+        e.Cycle = static_cast<decltype(e.Cycle)>(InRange(value, kCycleMin, kCycleMax, e.Cycle));
         break;
       case kDuration:
         e.Duration = static_cast<decltype(e.Duration)>(InRange(value, 0, 50000, e.Duration));
         break;
       case kPeriod:
-        e.Period = static_cast<decltype(e.Period)>(InRange(value, 0, 10, e.Period));
+        e.Period = static_cast<decltype(e.Period)>(InRange(value, 0, kPeriodKinds - 1, e.Period));
         break;
       case kAction:
         e.Action = static_cast<decltype(e.Action)>(InRange(value, 0, 16, e.Action));
@@ -150,6 +150,12 @@ bool Export(const Exchange& x, const std::string& file, bool selected,
     for (int slot : slots)
       if (slot >= 1 && slot <= kSlotCount && SlotRec(x.store, slot).Slot != 0)
         put(SlotRec(x.store, slot));
+  }
+  // The selected events were all freed meanwhile: an empty export must not
+  // replace the file the user chose.
+  if (selected && rep.Accepted == 0) {
+    rep.NothingToExport = true;
+    return true;
   }
   // Written whole, in one step: a failed export leaves an older file intact.
   if (WriteWholeFile(x.os, file, text, &rep.NotOpened)) {

@@ -25,6 +25,7 @@ struct ExchangeReport {
   bool NotOpened = false;     // the file could not be created or opened
   bool ReadError = false;     // a read or write error stopped the run
   bool TableFull = false;
+  bool NothingToExport = false;  // the events asked for are gone: no file written
   int Accepted = 0;           // events imported, or lines exported
   std::vector<int> RejectedLines;  // 1-based line numbers
 };

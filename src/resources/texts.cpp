@@ -176,6 +176,10 @@ const std::vector<Row>& Rows() {
       Entry(MEMBER(JubileeEvePrefix), {"Завтра Юбилей: "}, {"Tomorrow Jubilee: "}),
       Entry(MEMBER(NotAllImported), {"Не все строки были импортированы"},
             {"Not all strings there were are imported"}),
+      Entry(MEMBER(NothingExported),
+            {"Выбранных событий больше нет: экспортировать нечего.\nФайл оставлен как был."},
+            {"The selected events are gone: there is nothing to export.\nThe file was left as "
+             "it was."}),
       Entry(MEMBER(HelpCaption), {"Помощь"}, {"Help"}),
       Entry(MEMBER(HelpCloseText), {"Закрыть"}, {"Close"}),
       Entry(MEMBER(HelpOnlineText), {"HTML - помощь"}, {"Online help"}),
@@ -211,6 +215,19 @@ const std::vector<Row>& Rows() {
              "\nОни остались на прежнем месте. Новая папка:\n"},
             {"These files could not be copied to the new data folder:\n",
              "\nThey stay where they were. The new folder:\n"}),
+      Entry(MEMBER(BatchPathTexts),
+            {"Путь содержит символы, которых нет в кодовой странице командной строки:\n\n",
+             "\n\nПакетный файл удаления не записан, ничего не удалено."},
+            {"The path holds characters the command line's code page lacks:\n\n",
+             "\n\nNo uninstall batch was written, nothing was deleted."}),
+      Entry(MEMBER(BirthdayPrefix), {"День Рождения у: "}, {"Birth Day: "}),
+      Entry(MEMBER(BirthdayDateError),
+            {"Ошибка распознавания даты\n\nДата должна быть в формате:\n\nГОД(4 цифры) "
+             "разделитель\nМЕСЯЦ(2 цифры) разделитель\nЧИСЛО(2 цифры)\n\nНапример :\n\n"
+             "1980/12/31 или 1920;02;29 или 2003.08.01 ..."},
+            {"Error of recognition of date\n\nDate must be in format:\n\nYEAR(4 digits) "
+             "separator\nMONTH(2 digits) separator\nDAY(2 digits)\n\nFor example :\n\n"
+             "1980/12/31 or 1920;02;29 or 2003.08.01 ..."}),
       Entry(MEMBER(BookSaveFailed),
             {"Невозможно сохранить книжку (люди)", "Невозможно сохранить книжку (организации)"},
             {"Impossible save book (people)", "Impossible save book (organizations)"}),
@@ -222,6 +239,7 @@ const std::vector<Row>& Rows() {
              "\n\nКнижка сохраняется без неё."},
             {"The address book's backup copy could not be written:\n",
              "\n\nThe book is saved without it."}),
+      Entry(MEMBER(IoErrorCaption), {"Ошибка ввода-вывода"}, {"IO Error"}),
       Entry(MEMBER(SoundFilesFull), {"Число звуковых файлов превысило 2000\n Нужно удалить лишние"},
             {"Number of sound files too big (> 2000)\n It is necessary to delete not used"}),
       Entry(MEMBER(BatchNameCaption), {"Введи имя файла (без расширения)"},

@@ -61,6 +61,7 @@ struct Texts {
 
   std::string JubileeEvePrefix;   // history prefix of an anniversary eve
   std::string NotAllImported;     // the exchange's failure warning
+  std::string NothingExported;    // the selection was gone by the time of the export
 
   // The help window and the hotkeys' refusal.
   std::string HelpCaption;
@@ -83,6 +84,15 @@ struct Texts {
   // follow the first text, the folder the second.
   std::array<std::string, 2> NotCopiedTexts;
 
+  // The uninstaller: a path the command line's code page cannot hold
+  // follows the first text.
+  std::array<std::string, 2> BatchPathTexts;
+
+  // The birthday event: its message's prefix (the name follows), and the
+  // message for a birthday that is no date.
+  std::string BirthdayPrefix;
+  std::string BirthdayDateError;
+
   // The address book's files: people, then organizations.
   std::array<std::string, 2> BookSaveFailed;
   std::array<std::string, 2> BookLoadFailed;
@@ -91,6 +101,7 @@ struct Texts {
 
   // The event dialog's action files.
   std::string SoundFilesFull;
+  std::string IoErrorCaption;  // a failed step of making an action file
   std::string BatchNameCaption;
   std::string BatchNameRule;
   std::string DeleteFileQuestion;  // the file's name follows
@@ -107,8 +118,6 @@ struct Texts {
 
 // Numeric constants that go with the texts.
 inline constexpr int kEventLimit = 1000;
-inline constexpr std::array<int, 13> kEditorColumnWidths = {150, 120, 100, 50, 50, 100, 100,
-                                                            50,  18,  18,  18, 18,  18};
 
 // The edition's table, built once (thread-safe) from the UTF-8 source texts.
 const Texts& TextsOf(Edition edition);

@@ -4,8 +4,6 @@
 // windows; everything without windows uses TQuietWindowSide.
 #pragma once
 
-#include <optional>
-#include <vector>
 
 namespace zel {
 
@@ -22,9 +20,8 @@ class WindowSide {
   virtual void RunAction(int slot, const TEventRec& event, FireForm form) = 0;
   // Posts "open the reminder window" to the main window.
   virtual void PostShowReminders() = 0;
-  // The event editor: whether it is open, a reload request, the slots its
-  // selected rows carry in row order (nullopt when it is not open), and its
-  // "delete the selected events now" (sent: waits until done).
+  // The event editor: whether it is open, a reload request, and its "delete
+  // the rows the user confirmed now" (sent: waits until done).
   virtual bool EditorOpen() = 0;
   virtual void PostEditorReload() = 0;
   virtual void SendEditorDelete() = 0;

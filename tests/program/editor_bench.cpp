@@ -106,7 +106,7 @@ void MeasureEditor(const char* table, const TWorkRecord& work, const wchar_t* ex
   list = FindWindowExW(editor, nullptr, L"SysListView32", nullptr);
   const auto timed = [&](Figure& filled, Figure& painted, int filter) {
     const double start = Now();
-    SendMessageW(editor, kMsgShowOrTick, static_cast<WPARAM>(filter), 0);
+    SendMessageW(editor, kMsgEditorReload, static_cast<WPARAM>(filter), 0);
     filled.Add(Now() - start);
     PaintNow(editor);
     painted.Add(Now() - start);

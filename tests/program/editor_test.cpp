@@ -160,7 +160,7 @@ class EditorTest : public testing::Test {
   Slots Rows() { return ListViewRows(list); }
   bool RowsBecome(const Slots& slots) { return WaitFor([&] { return Rows() == slots; }, 5000); }
   // The reload message with a filter; answered when the list is filled.
-  void Filter(int filter) { SendMessageW(editor, kMsgShowOrTick, static_cast<WPARAM>(filter), 0); }
+  void Filter(int filter) { SendMessageW(editor, kMsgEditorReload, static_cast<WPARAM>(filter), 0); }
   int RowOf(LPARAM slot) {
     const Slots rows = Rows();
     for (size_t i = 0; i < rows.size(); ++i)
@@ -399,7 +399,7 @@ TEST_F(EditorTest, DeleteAsksAboutTheSelectionAndTheTickerFreesTheRowsConfirmed)
     MessageBoxAnswer answer(L"Zelmora", IDYES);
     ClickCommand(kEditorDelete);
     const SeenBox seen = answer.Result();
-    PostMessageW(editor, kMsgShowOrTick, kFilterDisabled, 0);
+    PostMessageW(editor, kMsgEditorReload, kFilterDisabled, 0);
     ASSERT_TRUE(seen.Found);
     EXPECT_EQ(seen.Text, W("Действительно удалить события ? \nКоличество : 3"));
   }

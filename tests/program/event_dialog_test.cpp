@@ -50,6 +50,10 @@ class EventDialogTest : public testing::Test {
   // Starts the program and opens the dialog for a new event.
   HWND Start() {
     program = std::make_unique<Program>(install);
+    return OpenDialog();
+  }
+  // Opens the dialog for a new event in the program started.
+  HWND OpenDialog() {
     bar = program->WaitWindow(L"MyMain:");
     if (!bar) return nullptr;
     PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
@@ -403,6 +407,38 @@ TEST_F(EventDialogTest, AnEditedEventStaysInItsSlot) {
       << Cp1251ToUtf8(ReadWork(install).Events[0].Message.Get());
   EXPECT_EQ(ReadWork(install).Events[0].Slot, 0);
   EXPECT_EQ(ListViewCount(list), 1);  // the editor reloaded: still one event
+}
+
+// A damaged work file that could not be copied aside (here no name is left
+// for a copy) is never written over: not by the save of a new event, not
+// at exit. The user hears of it once, after the read error.
+TEST_F(EventDialogTest, ADamagedWorkFileThatCouldNotBeKeptAsideIsNeverWrittenOver) {
+  const std::wstring work = install + L"userdata\\vell.rwo";
+  const std::string damaged(1000, '\x07');
+  WriteFileBytes(work, damaged.data(), damaged.size());
+  WriteFileBytes(work + L".bad", "x", 1);
+  for (int n = 2; n <= 99; ++n) WriteFileBytes(work + L"." + std::to_wstring(n) + L".bad", "x", 1);
+
+  program = std::make_unique<Program>(install);
+  {
+    MessageBoxAnswer read(L"Zelmora", IDOK);
+    EXPECT_EQ(read.Result().Text, L"Error work in file: [Read Work File]");
+  }
+  {
+    MessageBoxAnswer told(L"Zelmora", IDOK);
+    const std::wstring text = told.Result().Text;
+    EXPECT_NE(text.find(work + L".99.bad"), std::wstring::npos) << text;
+  }
+  ASSERT_TRUE(OpenDialog());
+  Type(L"Позвонить");
+  Click(kDlgOk);
+  ASSERT_TRUE(program->WaitGone(dialog));
+  Sleep(3000);  // three passes, each trying to save the new event
+  EXPECT_TRUE(DialogsOf(program->Info.dwProcessId).empty()) << OpenBoxText();
+  EXPECT_EQ(ReadFileBytes(work), damaged);
+  program->Exit();
+  EXPECT_EQ(program->WaitExit(), 0);
+  EXPECT_EQ(ReadFileBytes(work), damaged);
 }
 
 TEST_F(EventDialogTest, TheBarOpensItAndOpeningAgainOnlyBringsItForward) {

@@ -33,7 +33,7 @@ TEST(ReminderWindow, BlinkingSwitchesBetweenItsTwoPicturesAndMakesNoGdiObjects) 
   OpenReminderWindow(app);
   const HWND window = app.Reminder.OpenHandle();
   ASSERT_TRUE(window);
-  auto blink = [&] { SendMessageW(window, kMsgShowOrTick, 0, 0); };
+  auto blink = [&] { SendMessageW(window, kMsgBlink, 0, 0); };
   // Whatever the system makes once for a shown, flashing window is made
   // before the count starts: the flasher has flashed it twice by then.
   blink();
@@ -75,11 +75,11 @@ TEST(CountdownWindow, CountsDownFromNineAndAsksAtZero) {
     OpenCountdown(app, !shutdown);  // a second request while counting is ignored
     EXPECT_EQ(app.Countdown.Handle, window);
     for (int left = 8; left >= 1; --left) {
-      SendMessageW(window, kMsgShowOrTick, 0, 0);
+      SendMessageW(window, kMsgCountdownSecond, 0, 0);
       EXPECT_EQ(WindowText(counter), std::to_wstring(left));
     }
     EXPECT_FALSE(app.Core.RebootRequested || app.Core.PowerOffRequested);
-    SendMessageW(window, kMsgShowOrTick, 0, 0);
+    SendMessageW(window, kMsgCountdownSecond, 0, 0);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_FALSE(app.Countdown.Open);
     EXPECT_EQ(app.Core.PowerOffRequested.exchange(false), shutdown);
@@ -102,7 +102,7 @@ TEST(SingleWindows, OpeningAndClosingAgainLeavesNoGdiObjectsBehind) {
     auto cycle = [&] {
       c.open(app);
       PumpMessages();
-      SendMessageW(c.slot.OpenHandle(), kMsgShowOrTick, 0, kHelpReminder);
+      SendMessageW(c.slot.OpenHandle(), kMsgShowHelpTopic, 0, kHelpReminder);
       SendMessageW(c.slot.OpenHandle(), WM_CLOSE, 0, 0);
       PumpMessages();
     };

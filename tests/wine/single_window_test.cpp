@@ -14,7 +14,7 @@ class OnceWindow : public TSingleWindow {
  public:
   OnceWindow(TWindowSlot& slot, HWND owner, int tag) : TSingleWindow(slot, owner), Tag(tag) {}
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     Style = WS_OVERLAPPEDWINDOW;
   }
   void CreateControls() override {
@@ -67,6 +67,26 @@ TEST(SingleWindow, AWindowTheSystemDestroysIsNoLongerOpen) {
   EXPECT_EQ(slot.Object, nullptr);
   owned.Destroy();  // the object still goes; the slot stays clear
   EXPECT_EQ(slot.Object, nullptr);
+}
+
+// A subclass that binds WM_NCDESTROY does not take it from the base: the
+// slot is still cleared when the window goes.
+class RebindingWindow : public OnceWindow {
+ public:
+  RebindingWindow(TWindowSlot& slot) : OnceWindow(slot, nullptr, 3) {
+    Bind(WM_NCDESTROY, &RebindingWindow::OnNcDestroy);
+  }
+  void OnNcDestroy(TMessage& m) { DefaultHandler(m); }
+};
+
+TEST(SingleWindow, TheBasesWindowEndCannotBeBoundOver) {
+  TWindowSlot slot;
+  RebindingWindow& window = OpenSingle<RebindingWindow>(slot, slot);
+  ASSERT_TRUE(slot.Open);
+  DestroyWindow(window.Handle);
+  EXPECT_FALSE(slot.Open);
+  EXPECT_EQ(slot.Object, nullptr);
+  window.Destroy();
 }
 
 TEST(SingleWindow, RaisingRestoresAMinimisedWindow) {

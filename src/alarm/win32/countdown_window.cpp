@@ -25,12 +25,12 @@ class MyEndWin : public TSingleWindow {
       : TSingleWindow(app.Countdown, app.Main.Handle), app_(app), IsShutdown(isShutdown) {
     Bind(WM_CTLCOLORSTATIC, &MyEndWin::OnColorStatic);
     Bind(WM_CLOSE, &MyEndWin::OnClose);
-    Bind(kMsgShowOrTick, &MyEndWin::OnTick);
+    Bind(kMsgCountdownSecond, &MyEndWin::OnTick);
     BindCommand(&MyEndWin::OnCommand);
   }
 
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     Left = Top = 0;
     Width = Height = 100;
     Caption.clear();

@@ -28,7 +28,7 @@ class TDt : public TThread {
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST);
     while (WaitForSingleObject(stop_, 400) == WAIT_TIMEOUT) {
       FlashWindow(window_, TRUE);
-      PostMessageW(window_, kMsgShowOrTick, 0, 0);
+      PostMessageW(window_, kMsgBlink, 0, 0);
     }
     FlashWindow(window_, FALSE);
     return 0;
@@ -51,13 +51,13 @@ class MyMesWin : public TSingleWindow {
   explicit MyMesWin(TApp& app) : TSingleWindow(app.Reminder, app.Desktop), app_(app) {
     Bind(WM_CLOSE, &MyMesWin::OnClose);
     Bind(WM_LBUTTONDOWN, &MyMesWin::OnLButtonDown);
-    Bind(kMsgShowOrTick, &MyMesWin::OnBlink);
+    Bind(kMsgBlink, &MyMesWin::OnBlink);
     BindKey(WM_KEYDOWN, &MyMesWin::OnKeyDown);
     BindKey(WM_KEYUP, &MyMesWin::OnKeyUp);
   }
 
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     WndClass.hInstance = app_.Instance;
     SetClassBackground(0xE1E1E1);
     WndClass.hIcon = app_.Icons[4];

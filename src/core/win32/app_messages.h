@@ -8,11 +8,21 @@
 namespace zel {
 
 enum : UINT {
-  kMsgShowOrTick = WM_USER + 2,    // 1026: reminders / blink / countdown second / help topic
+  // One number, read by each window in its own sense (named below).
+  kMsgShowOrTick = WM_USER + 2,    // 1026
   kMsgEditorDelete = WM_USER + 3,  // 1027
   kMsgSystemEnd = WM_USER + 4,     // 1028: WParam a TSystemEnd
   kMsgPlaySound = WM_USER + 5,     // 1029: PlaySound flags / UTF-8 path
   kMsgShowBoxes = WM_USER + 10,    // boxes other threads asked the main thread to show
+};
+
+// What kMsgShowOrTick means to each window that takes it.
+enum : UINT {
+  kMsgShowReminders = kMsgShowOrTick,    // the clock bar: open the reminder window
+  kMsgBlink = kMsgShowOrTick,            // the reminder window: its flasher's beat
+  kMsgCountdownSecond = kMsgShowOrTick,  // the countdown: one second more
+  kMsgShowHelpTopic = kMsgShowOrTick,    // the help window: LParam the topic
+  kMsgEditorReload = kMsgShowOrTick,     // the event editor: WParam a new filter or 0
 };
 
 // WParam of kMsgSystemEnd.

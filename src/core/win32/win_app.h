@@ -98,7 +98,7 @@ void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument);
 // returns at once.
 void ShutDownApp(TApp& app);
 
-// The shared brushes and fonts (start-up step 3 and 5).
+// The shared brushes and fonts, made once at start-up before any window.
 void CreateGdiObjects(TApp& app);
 
 // The three switches of the menu; each sets its field and check mark.

@@ -69,13 +69,13 @@ void TWinWindows::RunAction(int, const TEventRec& event, FireForm) {
   if (app.Hooks.RunAction) app.Hooks.RunAction(app, event, false);
 }
 
-void TWinWindows::PostShowReminders() { PostMessageW(App().Main.Handle, kMsgShowOrTick, 0, 0); }
+void TWinWindows::PostShowReminders() { PostMessageW(App().Main.Handle, kMsgShowReminders, 0, 0); }
 
 // The editor and the event dialog, as their registry entries tell; a
 // message to a window that closed meanwhile is lost harmlessly.
 bool TWinWindows::EditorOpen() { return App().Editor.Open; }
 void TWinWindows::PostEditorReload() {
-  if (App().Editor.Open) PostMessageW(App().Editor.Handle, kMsgShowOrTick, 0, 0);
+  if (App().Editor.Open) PostMessageW(App().Editor.Handle, kMsgEditorReload, 0, 0);
 }
 void TWinWindows::SendEditorDelete() {
   if (App().Editor.Open) SendMessageW(App().Editor.Handle, kMsgEditorDelete, 0, 0);
@@ -92,7 +92,7 @@ void TWinWindows::RepaintClock() {
 void TWinWindows::PostShutdownRun() { PostMessageW(App().Main.Handle, kMsgSystemEnd, 2, 0); }
 
 void TWinWindows::PostCountdownTick() {
-  if (App().Countdown.Open) PostMessageW(App().Countdown.Handle, kMsgShowOrTick, 0, 0);
+  if (App().Countdown.Open) PostMessageW(App().Countdown.Handle, kMsgCountdownSecond, 0, 0);
 }
 
 }  // namespace zel

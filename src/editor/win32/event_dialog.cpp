@@ -33,20 +33,21 @@ constexpr COLORREF kBack = RGB(225, 225, 225);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr int kHistoryLines = 100;
 
-// The five flag boxes in creation order, with their place and field.
+// The five flag boxes in creation order (kDialogFlags), with their place.
 struct FlagBox {
   TRect Rect;
-  std::uint8_t TEventRec::*Field;
   int Name;  // index into the flag names
 };
 constexpr FlagBox kFlagBoxes[5] = {
-    {{130, 212, 120, 20}, &TEventRec::DeleteAfterUse, 0},
-    {{260, 212, 120, 20}, &TEventRec::Disabled, 1},
-    {{390, 212, 150, 20}, &TEventRec::RealTime, 2},
-    {{130, 234, 200, 20}, &TEventRec::Influence, 3},
-    {{335, 234, 190, 20}, &TEventRec::ShowMessage, 4},
+    {{130, 212, 120, 20}, 0}, {{260, 212, 120, 20}, 1}, {{390, 212, 150, 20}, 2},
+    {{130, 234, 200, 20}, 3}, {{335, 234, 190, 20}, 4},
 };
-enum FlagIndex { kBoxDelete, kBoxDisable, kBoxRealTime, kBoxInfluence, kBoxShow };
+
+// The model's key numbers are the keyboard's.
+static_assert(kKeyTab == VK_TAB && kKeyReturn == VK_RETURN && kKeyEscape == VK_ESCAPE &&
+              kKeyPrior == VK_PRIOR && kKeyNext == VK_NEXT && kKeyEnd == VK_END &&
+              kKeyHome == VK_HOME && kKeyInsert == VK_INSERT && kKeyDelete == VK_DELETE &&
+              kKeyF1 == VK_F1 && kKeyF2 == VK_F2 && kKeyF5 == VK_F5 && kKeyF9 == VK_F9);
 
 // The pictures, in creation order.
 struct Picture {
@@ -78,17 +79,7 @@ class MyAlarmDlg : public TSingleWindow {
 
     TEventRec& e = Buffer();
     std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
-    if (slot > 0 && slot <= kSlotCount) {
-      e = app_.Core.Store.Work.Events[slot - 1];
-    } else if (slot == 0) {
-      ResetEvent(e);
-      const TEventRec now = app_.Core.Today().Now;
-      e.Year = now.Year;
-      e.Month = now.Month;
-      e.Day = now.Day;
-      e.Hour = now.Hour;
-      e.Minute = now.Minute;
-    }
+    PrepareDialogEvent(e, slot, app_.Core.Store.Work, app_.Core.Today().Now);
     Opened = e;
     app_.DialogSlot = EventNo;
     SundayFirst = app_.Core.Tuning.WeekStartsSunday != 0;
@@ -96,7 +87,7 @@ class MyAlarmDlg : public TSingleWindow {
   }
 
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     Style = WS_VISIBLE | WS_SYSMENU | WS_MINIMIZEBOX;
     ExStyle = WS_EX_APPWINDOW;
     // The client area is the layout's 554 x 380, whatever the frame.
@@ -127,7 +118,7 @@ class MyAlarmDlg : public TSingleWindow {
     Period = Combo({410, 265, 129, 250});
     Cycle = Combo({492, 170, 48, 200});
     if (kEnglish) SendMessageW(Cycle, WM_SETFONT, 0, FALSE);  // the system font there
-    for (int c = 2; c <= 480; ++c) ComboAdd(Cycle, std::to_wstring(c));
+    for (int c = kCycleMin; c <= kCycleMax; ++c) ComboAdd(Cycle, std::to_wstring(c));
     // 6-19: the pictures.
     for (const Picture& p : kPictures) {
       const wchar_t* name = p.Name ? p.Name : (TwelveHour ? L"KNOPKIE" : L"KNOPKI");
@@ -169,10 +160,10 @@ class MyAlarmDlg : public TSingleWindow {
     EnableControl(Files, false);
 
     SetPeriod(e.Period, true, false);
-    ComboSelectIndex(Cycle, e.Cycle - 2);
+    ComboSelectIndex(Cycle, e.Cycle - kCycleMin);
     ComboSelectIndex(Category, e.Category);
     SetControlText(Message, Wide(e.Message.Get()));
-    for (size_t i = 0; i < 5; ++i) SetCheckButton(Boxes[i], e.*kFlagBoxes[i].Field != 0);
+    for (size_t i = 0; i < 5; ++i) SetCheckButton(Boxes[i], e.*kDialogFlags[i] != 0);
     ShowDuration();
     SetAction(e.Slot != 0 ? e.Action : app_.Core.Tuning.DefaultAction, false);
     FocusIndex = 0;
@@ -213,16 +204,16 @@ class MyAlarmDlg : public TSingleWindow {
   // ---- the edited event, control by control
 
   void SetFlag(size_t box, bool on) {
-    Buffer().*kFlagBoxes[box].Field = BoolByte(on);
+    Buffer().*kDialogFlags[box] = BoolByte(on);
     SetCheckButton(Boxes[box], on);
   }
-  void ToggleFlag(size_t box) { SetFlag(box, Buffer().*kFlagBoxes[box].Field == 0); }
+  void ToggleFlag(size_t box) { SetFlag(box, Buffer().*kDialogFlags[box] == 0); }
 
   void SetPeriod(int period, bool shown, bool userChange) {
     TEventRec& e = Buffer();
     if (userChange) {
       PickPeriod(kProgramEdition, e, period);
-      for (size_t i = 0; i < 5; ++i) SetCheckButton(Boxes[i], e.*kFlagBoxes[i].Field != 0);
+      for (size_t i = 0; i < 5; ++i) SetCheckButton(Boxes[i], e.*kDialogFlags[i] != 0);
     } else {
       e.Period = static_cast<std::uint8_t>(period);
     }
@@ -239,8 +230,10 @@ class MyAlarmDlg : public TSingleWindow {
 
   void SetAction(int code, bool userChange) {
     TEventRec& e = Buffer();
-    if (userChange && code != e.Action) e.FileName.Clear();
-    e.Action = static_cast<std::uint8_t>(code);
+    if (userChange)
+      ChangeAction(e, code);
+    else
+      e.Action = static_cast<std::uint8_t>(code);
     if (!userChange) ComboSelectIndex(Action, code);
     ListClear(Files);
     const bool withFiles = code == kActionVoice || code == kActionBatch;
@@ -338,8 +331,7 @@ class MyAlarmDlg : public TSingleWindow {
   }
 
   void DayEvents() {
-    DayFilterEvent() = Buffer();
-    OpenEventEditor(app_, kFilterDay);
+    OpenEventEditor(app_, kFilterDay, Buffer());
   }
 
   // ---- commands of the areas and keys
@@ -367,8 +359,23 @@ class MyAlarmDlg : public TSingleWindow {
       case kDlgTryAction: ExecuteAction(app_, Buffer(), true); return;
       case kDlgDayEvents: DayEvents(); return;
       case kDlgNextDay: NextDay(); return;
+      case kDlgFocusNext: FocusStepBy(true); return;
+      case kDlgFocusBack: FocusStepBy(false); return;
+      case kDlgMinuteUp:
+      case kDlgMinuteDown:
+        StepMinute(Buffer(), command == kDlgMinuteUp ? +1 : -1);
+        ShowTime();
+        return;
+      case kDlgHourUp:
+      case kDlgHourDown:
+        StepHour(Buffer(), command == kDlgHourUp ? +1 : -1);
+        ShowTime();
+        return;
+      case kDlgDeleteFile: DeleteActionFile(); return;
       default: break;
     }
+    if (command >= kDlgToggleFlag && command < kDlgToggleFlag + 5)
+      return ToggleFlag(static_cast<size_t>(command - kDlgToggleFlag));
     if (ApplyTimeButton(Buffer(), command)) ShowTime();
   }
 
@@ -382,7 +389,7 @@ class MyAlarmDlg : public TSingleWindow {
     if (StoreEditedEvent(app_.Core.Store, app_.Core.Os, kProgramEdition,
                          reinterpret_cast<WindowRef>(Handle)))
       return;
-    if (HWND editor = app_.Editor.OpenHandle()) SendMessageW(editor, kMsgShowOrTick, 0, 0);
+    ReloadEventEditor(app_);
     EventNo = 0;
     app_.DialogSlot = 0;
     e.Slot = 0;
@@ -415,7 +422,8 @@ class MyAlarmDlg : public TSingleWindow {
   // ---- action files
 
   void ShowIoError(const std::string& step) {
-    MessageBoxW(Handle, WideFromUtf8(step).c_str(), L"IO Error", MB_ICONERROR);
+    MessageBoxW(Handle, WideFromUtf8(step).c_str(), Wide(TextsOf(kProgramEdition).IoErrorCaption).c_str(),
+                MB_ICONERROR);
   }
 
   void NewActionFile() {
@@ -516,81 +524,18 @@ class MyAlarmDlg : public TSingleWindow {
     SetFocus(FocusControl(FocusIndex));
   }
 
-  LRESULT OnKeyDown(const TKeyData& key) {
-    const bool ctrl = IsKeyHeld(VK_CONTROL);
-    const bool shift = IsKeyHeld(VK_SHIFT);
-    const TEventRec& e = Buffer();
-    switch (key.CharCode) {
-      case VK_TAB: FocusStepBy(!ctrl); return 1;
-      case VK_RETURN:
-        if (!key.PrevState) SaveEvent(!ctrl);
-        return 1;
-      case VK_ESCAPE: CloseDialog(); return 1;
-      case VK_PRIOR:
-      case VK_NEXT:
-        if (!ctrl) return 0;
-        StepMinute(Buffer(), key.CharCode == VK_PRIOR ? +1 : -1);
-        ShowTime();
-        return 1;
-      case VK_HOME:
-      case VK_END:
-        if (!ctrl) return 0;
-        StepHour(Buffer(), key.CharCode == VK_HOME ? +1 : -1);
-        ShowTime();
-        return 1;
-      case VK_INSERT:
-        if (!ctrl || !shift) return 0;
-        YearStep(+1);
-        return 1;
-      case VK_DELETE:
-        if (!ctrl) return 0;
-        if (shift)
-          YearStep(-1);
-        else
-          DeleteActionFile();
-        return 1;
-      case 'D':
-      case 'R':
-      case 'S':
-      case 'T': return ctrl ? 1 : 0;
-      case VK_F1: return 1;
-      case VK_F5:
-        if (kEnglish || ControlEnabled(Boxes[kBoxInfluence])) ToggleFlag(kBoxInfluence);
-        return 0;
-      case VK_F6: ToggleFlag(kBoxShow); return 0;
-      case VK_F7: ToggleFlag(kBoxDisable); return 0;
-      case VK_F8:
-        if (kEnglish || ControlEnabled(Boxes[kBoxDelete])) ToggleFlag(kBoxDelete);
-        return 0;
-      case VK_F9:
-        if (kEnglish || ControlEnabled(Boxes[kBoxRealTime])) ToggleFlag(kBoxRealTime);
-        return 0;
-      default: (void)e; return 0;
-    }
+  // The key map decides; a flag key of the Russian edition acts only while
+  // its box is enabled.
+  LRESULT OnKey(bool down, const TKeyData& key) {
+    const DialogKey k = DialogKeyFor(kProgramEdition, down, static_cast<int>(key.CharCode),
+                                     IsKeyHeld(VK_CONTROL), IsKeyHeld(VK_SHIFT), key.PrevState);
+    const bool boxOff = k.NeedsEnabledBox &&
+                        !ControlEnabled(Boxes[static_cast<size_t>(k.Command - kDlgToggleFlag)]);
+    if (k.Command != 0 && !boxOff) RunCommand(k.Command);
+    return k.Handled ? 1 : 0;
   }
-
-  LRESULT OnKeyUp(const TKeyData& key) {
-    const bool ctrl = IsKeyHeld(VK_CONTROL);
-    switch (key.CharCode) {
-      case VK_RETURN: return 1;
-      case 'D':
-        if (!ctrl) return 0;
-        NextDay();
-        return 1;
-      case 'R':
-        if (ctrl) NewActionFile();
-        return 0;
-      case 'S':
-        if (ctrl) StopSounds();
-        return 0;
-      case 'T':
-        if (ctrl) ExecuteAction(app_, Buffer(), true);
-        return 0;
-      case VK_F1: OpenHelp(app_, kHelpEventDialog); return 0;
-      case VK_F2: AddToHistory(); return 0;
-      default: return 0;
-    }
-  }
+  LRESULT OnKeyDown(const TKeyData& key) { return OnKey(true, key); }
+  LRESULT OnKeyUp(const TKeyData& key) { return OnKey(false, key); }
 
   // ---- messages
 
@@ -607,7 +552,7 @@ class MyAlarmDlg : public TSingleWindow {
         return;
       }
       if (from == Cycle) {
-        e.Cycle = ComboSelectedIndex(Cycle) + 2;
+        e.Cycle = ComboSelectedIndex(Cycle) + kCycleMin;
         return;
       }
       if (from == Category) {

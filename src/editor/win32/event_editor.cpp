@@ -5,6 +5,7 @@
 
 #include "core/own_files.h"
 #include "core/win32/win_app.h"
+#include "editor/editor_actions.h"
 #include "editor/editor_rows.h"
 #include "editor/editor_tree.h"
 #include "editor/win32/event_dialog.h"
@@ -30,20 +31,23 @@ constexpr int kMinWidth = 400, kMinHeight = 250;
 
 class MyEvEdit : public TSingleWindow {
  public:
-  MyEvEdit(TApp& app, int filter) : TSingleWindow(app.Editor, app.Desktop), app_(app), Filter(filter) {
+  MyEvEdit(TApp& app, int filter, std::optional<TEventRec> day)
+      : TSingleWindow(app.Editor, app.Desktop), app_(app), Filter(filter) {
+    ResetEvent(Day);
+    if (day) Day = *day;
     Bind(WM_MOVE, &MyEvEdit::OnMoveOrSize);
     Bind(WM_SIZE, &MyEvEdit::OnMoveOrSize);
     Bind(WM_ACTIVATE, &MyEvEdit::OnActivate);
     Bind(WM_CLOSE, &MyEvEdit::OnClose);
     Bind(WM_GETMINMAXINFO, &MyEvEdit::OnGetMinMaxInfo);
-    Bind(kMsgShowOrTick, &MyEvEdit::OnReload);
+    Bind(kMsgEditorReload, &MyEvEdit::OnReload);
     Bind(kMsgEditorDelete, &MyEvEdit::OnDeleteNow);
     BindKey(WM_KEYDOWN, &MyEvEdit::OnKeyDown);
     BindKey(WM_KEYUP, &MyEvEdit::OnKeyUp);
   }
 
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     const Texts& t = TextsOf(kProgramEdition);
     Caption = Wide(t.EditorCaption);
     Style = WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
@@ -72,17 +76,20 @@ class MyEvEdit : public TSingleWindow {
     const Texts& t = TextsOf(kProgramEdition);
     for (int c = 0; c < kEditorColumns; ++c)
       List.InsertColumn(c, c, Wide(t.EditorColumnNames[static_cast<size_t>(c)]),
-                        kEditorColumnWidths[static_cast<size_t>(c)]);
+                        EditorColumns()[static_cast<size_t>(c)].Width);
     LayoutChildren();
     for (const EditorTreeItem& item : EditorTree(View())) {
       HTREEITEM top = AddTreeItem(TVI_ROOT, item);
       Tree.Expand(TreeExpand::Expand, top);
     }
-    SendMessageW(Handle, kMsgShowOrTick, 0, 0);
+    SendMessageW(Handle, kMsgEditorReload, 0, 0);
   }
 
-  // A new filter (above 0) and a reload.
-  void Reload(int filter) { SendMessageW(Handle, kMsgShowOrTick, static_cast<WPARAM>(filter), 0); }
+  // A new filter (above 0) and a reload; the day filter's day with it.
+  void Reload(int filter, std::optional<TEventRec> day = std::nullopt) {
+    if (day) Day = *day;
+    SendMessageW(Handle, kMsgEditorReload, static_cast<WPARAM>(filter), 0);
+  }
 
  private:
   HTREEITEM AddTreeItem(HTREEITEM parent, const EditorTreeItem& item) {
@@ -96,7 +103,7 @@ class MyEvEdit : public TSingleWindow {
     view.Edition = kProgramEdition;
     view.TwelveHour = app_.Core.TwelveHour();
     view.Today = app_.Core.Today().Now;
-    view.DayFilter = DayFilterEvent();
+    view.DayFilter = Day;
     for (size_t i = 0; i < view.MelodyNames.size(); ++i) view.MelodyNames[i] = app_.MelodyNames[i];
     return view;
   }
@@ -151,7 +158,8 @@ class MyEvEdit : public TSingleWindow {
     if (IsFilterCommand(command)) Reload(command);
   }
 
-  // ---- deletion: asked here, carried out when the ticker says so (1027)
+  // ---- deletion: asked here, carried out when the ticker says so
+  // (kMsgEditorDelete)
 
   void AskDelete() {
     const std::vector<LPARAM> selected = List.SelectedData();
@@ -162,21 +170,16 @@ class MyEvEdit : public TSingleWindow {
                     MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
       return;
     // The rows confirmed are the ones deleted, whatever reloads meanwhile.
-    PendingDelete.assign(selected.begin(), selected.end());
+    PendingDelete.clear();
+    for (LPARAM slot : selected) PendingDelete.push_back(static_cast<int>(slot));
     app_.Core.EditorDeleteRequest = true;
     EnableWindow(Handle, FALSE);
   }
 
   void OnDeleteNow(TMessage&) {
-    for (LPARAM slot : PendingDelete) {
-      if (slot < 1 || slot > kSlotCount) continue;
-      std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
-      if (app_.Core.Store.Work.Events[slot - 1].Slot != 0)
-        FreeSlot(app_.Core.Store, app_.Core.Windows, static_cast<int>(slot));
-    }
+    DeleteConfirmedSlots(app_.Core.Store, app_.Core.Windows, kProgramEdition, PendingDelete);
     PendingDelete.clear();
     Reload(0);
-    CountDueToday(app_.Core.Store, kProgramEdition);
     EnableWindow(Handle, TRUE);
   }
 
@@ -203,31 +206,34 @@ class MyEvEdit : public TSingleWindow {
   }
 
   void FileCommand(int command) {
-    if (app_.Core.ExchangeRequest) return;
     const Texts& t = TextsOf(kProgramEdition);
-    const bool exporting = command == kEditorExportAll || command == kEditorExportSelected;
-    if (command == kEditorExportAll && CountEvents(app_.Core.Store) == 0) return;
-    if (command == kEditorExportSelected && List.SelectedCount() == 0) return;
-    if (command == kEditorImportReplace &&
-        MessageBoxW(Handle, Wide(t.ImportReplaceQuestion).c_str(), Wide(t.AppCaption).c_str(),
-                    MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
-      return;
+    const FileCommandState state{.Command = command,
+                                 .ExchangePending = app_.Core.ExchangeRequest,
+                                 .EventCount = CountEvents(app_.Core.Store),
+                                 .SelectedCount = List.SelectedCount(),
+                                 .DialogOpen = app_.EventDialog.Open};
+    switch (StartFileCommand(state)) {
+      case FileCommandStart::Nothing: return;
+      case FileCommandStart::AskReplace:
+        if (MessageBoxW(Handle, Wide(t.ImportReplaceQuestion).c_str(), Wide(t.AppCaption).c_str(),
+                        MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+          return;
+        break;
+      case FileCommandStart::Go: break;
+    }
     if (RefusedWhileDialogOpen()) return;
-    const std::string file = AskFile(exporting);
+    // The rows as the user chose them: a reload while the file dialog is up
+    // (a purge, the bar's "today") must not change what is exported.
+    std::vector<int> rows;
+    for (LPARAM slot : List.SelectedData()) rows.push_back(static_cast<int>(slot));
+    const std::string file = AskFile(IsExportCommand(command));
     if (file.empty()) return;
-    if (exporting && IsOwnDataFile(app_.Core.Paths, file)) {
+    if (IsExportCommand(command) && IsOwnDataFile(app_.Core.Paths, file)) {
       MessageBoxW(Handle, Wide(t.ExportOntoOwnFile).c_str(), Wide(t.AppCaption).c_str(),
                   MB_OK | MB_ICONERROR);
       return;
     }
-    std::vector<int> rows;
-    if (command == kEditorExportSelected)
-      for (LPARAM slot : List.SelectedData()) rows.push_back(static_cast<int>(slot));
-    QueueExchange(app_.Core, {.File = file,
-                              .Export = exporting,
-                              .SelectedOrReplace = command == kEditorExportSelected ||
-                                                   command == kEditorImportReplace,
-                              .Slots = rows});
+    QueueExchange(app_.Core, ExchangeRequestFor(command, file, rows));
   }
 
   void ShowInformation() {
@@ -361,25 +367,21 @@ class MyEvEdit : public TSingleWindow {
   bool ListFocused = true;
   int TreeCommand = 0;
   int Filter;
-  std::vector<LPARAM> PendingDelete;
+  std::vector<int> PendingDelete;
+  TEventRec Day{};  // the day filter's day
 };
 
 }  // namespace
 
-TEventRec& DayFilterEvent() {
-  static TEventRec day = [] {
-    TEventRec e{};
-    ResetEvent(e);
-    return e;
-  }();
-  return day;
+void OpenEventEditor(TApp& app, int filter, std::optional<TEventRec> day) {
+  bool created = false;
+  MyEvEdit& editor = OpenSingle<MyEvEdit>(app.Editor, created, app, filter, day);
+  if (!created) editor.Reload(filter, day);
+  RaiseWindow(editor.Handle);
 }
 
-void OpenEventEditor(TApp& app, int filter) {
-  bool created = false;
-  MyEvEdit& editor = OpenSingle<MyEvEdit>(app.Editor, created, app, filter);
-  if (!created) editor.Reload(filter);
-  RaiseWindow(editor.Handle);
+void ReloadEventEditor(TApp& app) {
+  if (HWND editor = app.Editor.OpenHandle()) SendMessageW(editor, kMsgEditorReload, 0, 0);
 }
 
 }  // namespace zel

@@ -3,6 +3,8 @@
 // opens the event dialog and queues exports and imports.
 #pragma once
 
+#include <optional>
+
 #include "events/event_record.h"
 
 namespace zel {
@@ -10,11 +12,11 @@ namespace zel {
 struct TApp;
 
 // Opens the editor with a filter (editor_commands.h), or gives the open one
-// the filter and brings it forward.
-void OpenEventEditor(TApp& app, int filter);
+// the filter and brings it forward. `day` is the day the day filter lists
+// (only its date is read); the event dialog gives it with that filter.
+void OpenEventEditor(TApp& app, int filter, std::optional<TEventRec> day = std::nullopt);
 
-// The day the day filter lists (only its date is read); the event dialog
-// sets it before it opens the editor on its day.
-TEventRec& DayFilterEvent();
+// Reloads the open editor's list (an event was stored); nothing when closed.
+void ReloadEventEditor(TApp& app);
 
 }  // namespace zel

@@ -139,7 +139,8 @@ class MyVoiceRecorder : public TLiteWindow {
     In = nullptr;
     Stopping = false;
     if (WriteWholeFile(app_.Core.Os, path_, PcmSoundFile(Samples, kRate, 8, 1)))
-      MessageBoxW(Handle, L"Error [WriteWavFil(1)]", L"IO Error", MB_ICONERROR);
+      MessageBoxW(Handle, L"Error [WriteWavFil(1)]",
+                  Wide(TextsOf(kProgramEdition).IoErrorCaption).c_str(), MB_ICONERROR);
     ShowState();
   }
 

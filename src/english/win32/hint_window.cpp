@@ -67,7 +67,7 @@ class MyHintWindow : public TSingleWindow {
   }
 
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     RECT bar{};
     GetWindowRect(app_.Main.Handle, &bar);
     Height = kHintHeight;

@@ -40,7 +40,7 @@ class MyMain : public TSingleWindow {
     Bind(WM_CLOSE, &MyMain::OnClose);
     Bind(WM_QUERYENDSESSION, &MyMain::OnQueryEndSession);
     Bind(WM_ENDSESSION, &MyMain::OnEndSession);
-    Bind(kMsgShowOrTick, &MyMain::OnShowReminders);
+    Bind(kMsgShowReminders, &MyMain::OnShowReminders);
     Bind(kMsgPlaySound, &MyMain::OnPlaySound);
     Bind(kMsgSystemEnd, &MyMain::OnSystemEnd);
     Bind(kMsgShowBoxes, &MyMain::OnShowBoxes);
@@ -53,7 +53,7 @@ class MyMain : public TSingleWindow {
   }
 
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     AppCore& core = app_.Core;
     Left = core.SysTuning.BarLeft;
     Top = core.SysTuning.BarTop;

@@ -28,7 +28,7 @@ class MyHelpWindow : public TSingleWindow {
  public:
   explicit MyHelpWindow(TApp& app) : TSingleWindow(app.Help, app.Desktop), app_(app) {
     Bind(WM_CLOSE, &MyHelpWindow::OnClose);
-    Bind(kMsgShowOrTick, &MyHelpWindow::OnShowTopic);
+    Bind(kMsgShowHelpTopic, &MyHelpWindow::OnShowTopic);
     BindCommand(&MyHelpWindow::OnCommand);
     Bind(WM_CTLCOLORLISTBOX, &MyHelpWindow::OnColorList);
     Bind(WM_CTLCOLORSTATIC, &MyHelpWindow::OnColorStatic);
@@ -37,7 +37,7 @@ class MyHelpWindow : public TSingleWindow {
   }
 
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     Width = 520;
     Height = GetSystemMetrics(SM_CYCAPTION) + 400;
     Top = app_.ScreenHeight / 2 - Height / 2;
@@ -172,7 +172,7 @@ class MyHelpWindow : public TSingleWindow {
 
 void OpenHelp(TApp& app, int topic) {
   auto& window = OpenSingle<MyHelpWindow>(app.Help, app);
-  PostMessageW(window.Handle, kMsgShowOrTick, 0, topic);
+  PostMessageW(window.Handle, kMsgShowHelpTopic, 0, topic);
   RaiseWindow(window.Handle);
 }
 

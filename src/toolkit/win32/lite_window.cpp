@@ -1,5 +1,8 @@
 #include "toolkit/win32/lite_window.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -91,6 +94,10 @@ void TLiteFrame::DefaultHandler(TMessage&) {}
 
 void TLiteFrame::BindFunction(UINT msg, std::function<void(TMessage&)> handler) {
   const WORD number = LOWORD(msg);
+  if (std::find(sealed_.begin(), sealed_.end(), number) != sealed_.end()) {
+    assert(!"a sealed message is bound again");
+    return;
+  }
   for (auto& [bound, function] : handlers_) {
     if (bound == number) {
       function = std::move(handler);

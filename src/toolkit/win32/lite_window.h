@@ -122,12 +122,19 @@ class TLiteFrame {
 
  protected:
   // Binds a handler to a message number; binding a number again (as a
-  // derived class's constructor does) replaces the earlier handler.
+  // derived class's constructor does) replaces the earlier handler, except
+  // for a sealed one: a base whose bookkeeping hangs on a message seals it,
+  // and a later binding of it is ignored (and stops a debug build).
   template <class T>
   void Bind(UINT msg, void (T::*handler)(TMessage&)) {
     BindFunction(msg, [this, handler](TMessage& m) { (static_cast<T*>(this)->*handler)(m); });
   }
   void BindFunction(UINT msg, std::function<void(TMessage&)> handler);
+  template <class T>
+  void BindSealed(UINT msg, void (T::*handler)(TMessage&)) {
+    Bind(msg, handler);
+    sealed_.push_back(LOWORD(msg));
+  }
 
   // Handlers that receive their message's arguments decoded. A command or
   // notify handler sees only what no control wrapper took (TControl).
@@ -189,6 +196,7 @@ class TLiteFrame {
   static LRESULT Route(TLiteFrame* object, HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
   std::vector<std::pair<WORD, std::function<void(TMessage&)>>> handlers_;
+  std::vector<WORD> sealed_;
   bool attached_ = false;
 };
 

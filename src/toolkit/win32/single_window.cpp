@@ -3,7 +3,8 @@
 namespace zel {
 
 TSingleWindow::TSingleWindow(TWindowSlot& slot, HWND owner) : slot_(slot), owner_(owner) {
-  Bind(WM_NCDESTROY, &TSingleWindow::OnNcDestroy);
+  // The slot is cleared there; a subclass cannot bind it over.
+  BindSealed(WM_NCDESTROY, &TSingleWindow::OnNcDestroy);
 }
 
 void TSingleWindow::Open() {

@@ -2,6 +2,17 @@
 // help window...). Each kind has a slot in the application's registry of
 // open windows; the window itself publishes itself there once it exists and
 // clears the slot when it goes, so no window repeats that bookkeeping.
+//
+// Adding a window (the event editor is the model):
+// - a TWindowSlot for it in TApp (core/win32/win_app.h);
+// - a class on TSingleWindow whose constructor lists its Bind* handlers,
+//   whose CreateParams calls TSingleWindow::CreateParams (its direct base)
+//   first, and whose CreateControls makes the controls;
+// - one open function that calls OpenSingle and then RaiseWindow on it, so
+//   a second request brings the open window forward.
+// The base binds WM_NCDESTROY to clear the slot and seals it: a subclass
+// that needs to act when its window goes does so in its WM_DESTROY or its
+// destructor.
 #pragma once
 
 #include <windows.h>

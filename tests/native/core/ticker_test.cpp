@@ -7,6 +7,7 @@
 #include "toolkit/codepage.h"
 #include "events/event_table.h"
 #include "events/work_file.h"
+#include "resources/texts.h"
 #include "support/app_fixture.h"
 
 namespace zel {
@@ -202,6 +203,22 @@ TEST_F(Ticker, AnExportOfTheSelectionTakesTheRowsOfItsConfirmation) {
                                      EventToLine(f.Store().Work.Events[1]) + "\r\n");
   EXPECT_FALSE(test::Exists(f.dir.File("other.txt")));
   EXPECT_TRUE(QueueExchange(*f.app, {.File = file, .Export = true}));  // free again
+}
+
+// The selected events were deleted while the file dialog was open: nothing
+// is written over the file chosen, and the user is told why.
+TEST_F(Ticker, AnExportWhoseEventsAreGoneWritesNothingAndSaysSo) {
+  At(2005, 3, 7, 9, 0);
+  TickerStart(*f.app);
+  f.os.Editor = true;
+  const std::string file = f.dir.File("out.txt");
+  test::WriteAll(file, "older export");
+  ASSERT_TRUE(QueueExchange(*f.app, {.File = file, .Export = true, .SelectedOrReplace = true,
+                                     .Slots = {4}}));
+  TickerPass(*f.app);
+  EXPECT_EQ(test::ReadAll(file), "older export");
+  ASSERT_EQ(f.os.Boxes.size(), 1u);
+  EXPECT_EQ(f.os.Boxes[0].Text, TextsOf(f.Ed()).NothingExported);
 }
 
 TEST_F(Ticker, PurgeSoundsKeepsUsedAndReadOnlyFiles) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -160,6 +161,98 @@ TEST(EventDialogModel, ListedNamesFitTheEventsFileName) {
   EXPECT_EQ(ListedFileName(Edition::Russian, "C:\\z\\sounds\\звонок.wav"),
             Utf8ToCp1251("ЗВОНОК"));
   EXPECT_EQ(ListedFileName(Edition::Russian, "C:\\z\\sounds\\日本.wav"), std::nullopt);
+}
+
+// The key map in both editions: a row per key, what the press or release
+// does and whether the control with the focus still gets it.
+TEST(EventDialogModel, TheKeyMap) {
+  const struct {
+    bool down;
+    int key;
+    bool ctrl, shift, repeat;
+    int command;
+    bool handled;
+  } cases[] = {
+      {true, kKeyTab, false, false, false, kDlgFocusNext, true},
+      {true, kKeyTab, true, false, false, kDlgFocusBack, true},
+      {true, kKeyReturn, false, false, false, kDlgOk, true},
+      {true, kKeyReturn, true, false, false, kDlgAdd, true},
+      {true, kKeyReturn, false, false, true, 0, true},  // held: stored once
+      {false, kKeyReturn, false, false, false, 0, true},
+      {true, kKeyEscape, false, false, false, kDlgCancel, true},
+      {true, kKeyPrior, true, false, false, kDlgMinuteUp, true},
+      {true, kKeyPrior, false, false, false, 0, false},  // the list's own page up
+      {true, kKeyNext, true, false, false, kDlgMinuteDown, true},
+      {true, kKeyHome, true, false, false, kDlgHourUp, true},
+      {true, kKeyEnd, true, false, false, kDlgHourDown, true},
+      {true, kKeyInsert, true, true, false, kDlgYearOn, true},
+      {true, kKeyInsert, true, false, false, 0, false},
+      {true, kKeyDelete, true, true, false, kDlgYearBack, true},
+      {true, kKeyDelete, true, false, false, kDlgDeleteFile, true},
+      {true, kKeyDelete, false, false, false, 0, false},
+      {true, 'D', true, false, false, 0, true},
+      {false, 'D', true, false, false, kDlgNextDay, true},
+      {false, 'D', false, false, false, 0, false},
+      {false, 'R', true, false, false, kDlgNewFile, false},
+      {false, 'S', true, false, false, kDlgStopSounds, false},
+      {false, 'T', true, false, false, kDlgTryAction, false},
+      {true, kKeyF1, false, false, false, 0, true},
+      {false, kKeyF1, false, false, false, kDlgHelp, false},
+      {false, kKeyF2, false, false, false, kDlgHistory, false},
+      {true, kKeyF5, false, false, false, kDlgToggleFlag + kBoxInfluence, false},
+      {true, kKeyF6, false, false, false, kDlgToggleFlag + kBoxShow, false},
+      {true, kKeyF7, false, false, false, kDlgToggleFlag + kBoxDisable, false},
+      {true, kKeyF8, false, false, false, kDlgToggleFlag + kBoxDelete, false},
+      {true, kKeyF9, false, false, false, kDlgToggleFlag + kBoxRealTime, false},
+      {true, 'A', false, false, false, 0, false},
+  };
+  for (Edition ed : {Edition::Russian, Edition::English})
+    for (const auto& c : cases) {
+      const DialogKey k = DialogKeyFor(ed, c.down, c.key, c.ctrl, c.shift, c.repeat);
+      EXPECT_EQ(k.Command, c.command) << c.key << (c.down ? " down" : " up");
+      EXPECT_EQ(k.Handled, c.handled) << c.key << (c.down ? " down" : " up");
+    }
+  // The Russian edition's F5, F8 and F9 act only while their box is enabled.
+  for (int key : {kKeyF5, kKeyF6, kKeyF7, kKeyF8, kKeyF9}) {
+    const bool guarded = key == kKeyF5 || key == kKeyF8 || key == kKeyF9;
+    EXPECT_EQ(DialogKeyFor(Edition::Russian, true, key, false, false, false).NeedsEnabledBox, guarded);
+    EXPECT_FALSE(DialogKeyFor(Edition::English, true, key, false, false, false).NeedsEnabledBox);
+  }
+}
+
+TEST(EventDialogModel, TheDialogOpensOnTheStoredEventANewOneNowOrTheCallersBuffer) {
+  auto work = std::make_unique<TWorkRecord>();
+  TEventRec stored = MakeEvent(2010, 5, 6, 7, 8, kPeriodDaily);
+  stored.Slot = 4;
+  work->Events[3] = stored;
+  const TEventRec now = MakeEvent(2026, 3, 5, 10, 20);
+  TEventRec buffer = MakeEvent(1999, 1, 1, 1, 1, kPeriodAnnual);
+  const TEventRec callers = buffer;
+
+  PrepareDialogEvent(buffer, 4, *work, now);
+  EXPECT_EQ(std::memcmp(&buffer, &stored, sizeof buffer), 0);
+
+  PrepareDialogEvent(buffer, 0, *work, now);
+  TEventRec fresh{};
+  ResetEvent(fresh);
+  fresh.Year = 2026, fresh.Month = 3, fresh.Day = 5, fresh.Hour = 10, fresh.Minute = 20;
+  EXPECT_EQ(std::memcmp(&buffer, &fresh, sizeof buffer), 0);
+  EXPECT_EQ(int{buffer.Cycle}, kCycleMin);
+  EXPECT_NE(buffer.DeleteAfterUse, 0);
+
+  buffer = callers;
+  PrepareDialogEvent(buffer, -1, *work, now);
+  EXPECT_EQ(std::memcmp(&buffer, &callers, sizeof buffer), 0);
+}
+
+TEST(EventDialogModel, AnotherActionForgetsTheFileTheSameKeepsIt) {
+  TEventRec e = MakeEvent(2026, 3, 5, 10, 20, kPeriodOnce, kActionVoice);
+  e.FileName.Set("V1");
+  ChangeAction(e, kActionVoice);
+  EXPECT_EQ(e.FileName.Get(), "V1");
+  ChangeAction(e, kActionBatch);
+  EXPECT_EQ(int{e.Action}, int{kActionBatch});
+  EXPECT_EQ(e.FileName.Get(), "");
 }
 
 }  // namespace

@@ -133,7 +133,20 @@ TEST_F(ExchangeFile, ExportOfTheSelectionFollowsTheEditorRows) {
   // Slot 3 is free and 1001 none: skipped.
   EXPECT_EQ(Export(true, {5, 3, 2, 1001}), EventToLine(f.Store().Work.Events[4]) + "\r\n" +
                                               EventToLine(f.Store().Work.Events[1]) + "\r\n");
-  EXPECT_EQ(Export(true, {}), "");
+}
+
+// Selected events all freed before the export ran: the file the user chose
+// keeps what it held, and the run reports it.
+TEST_F(ExchangeFile, AnExportOfNothingLeavesTheFileAsItWas) {
+  test::WriteAll(file, "keep");
+  for (const std::vector<int>& slots : {std::vector<int>{}, std::vector<int>{3}}) {
+    ExchangeReport rep;
+    EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(),
+                            {.File = file, .Export = true, .SelectedOrReplace = true, .Slots = slots},
+                            &rep));
+    EXPECT_TRUE(rep.NothingToExport);
+    EXPECT_EQ(test::ReadAll(file), "keep");
+  }
 }
 
 TEST_F(ExchangeFile, AMessageWithATabComesBackCut) {
