@@ -329,6 +329,25 @@ TEST_F(EditorTest, KeysMoveTheFocusRunTheTreeAtEnterSelectAllDeleteAndClose) {
   EXPECT_TRUE(program->Running());
 }
 
+// A message box or file dialog closes on Enter's press and leaves the
+// release to the editor: a release whose press the editor did not see
+// opens nothing; a whole press opens the event dialog on the focused row.
+TEST_F(EditorTest, EnterReleasedWithoutItsPressOpensNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru));
+  ASSERT_TRUE(WaitFor([&] { return Focus() == list; }));
+  ListViewFocus(list, 0);
+  ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 0);
+  PostKey(list, WM_KEYUP, VK_RETURN);
+  PostKey(list, WM_KEYUP, 'A');  // taken after the release: every row selected
+  ASSERT_TRUE(WaitFor([&] { return AllSelected(); }));
+  EXPECT_EQ(program->FindWindowOf(L"MyAlarmDlg:"), nullptr);
+  ListViewFocus(list, 0);
+  ASSERT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 0);
+  PostKey(list, WM_KEYDOWN, VK_RETURN);
+  PostKey(list, WM_KEYUP, VK_RETURN);
+  EXPECT_TRUE(program->WaitWindow(L"MyAlarmDlg:", 5000));
+}
+
 TEST_F(EditorTest, APlainRowClickOpensTheDialogOnItsEventACtrlClickDoesNot) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru));
   {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -81,6 +83,12 @@ class EventDialogTest : public testing::Test {
   bool Marked(Box b) { return SendMessageW(BoxAt(b), BM_GETCHECK, 0, 0) != 0; }
   void Type(const std::wstring& text) {
     for (wchar_t c : text) SendMessageW(MessageEdit(), WM_CHAR, c, 0);
+  }
+  // The middle of one of the dialog's areas, from its own layout.
+  static LPARAM AreaPoint(int command) {
+    for (const AreaRect& a : EventDialogAreas())
+      if (a.Command == command) return MAKELPARAM(a.X + a.W / 2, a.Y + a.H / 2);
+    return 0;
   }
   // A click on one of the dialog's areas, aimed from its own layout.
   void Click(int command) {
@@ -375,6 +383,55 @@ TEST_F(EventDialogTest, ANewSoundFileNeverTouchesFilesWithContentOrReadOnlyOnes)
   SetFileAttributesW((install + L"sounds\\V1.wav").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// A recording ends in a whole sound file however it ends: the recorder
+// outlives the dialog (closed by Esc, OK or Cancel), ends by its close box
+// or with the program, and a second request brings the one recorder forward.
+// ALSA's null device records silence for real: ctest program_recording runs
+// this test where it is the default capture device.
+TEST_F(EventDialogTest, ARecordingIsWrittenWholeHoweverItEnds) {
+  if (!std::getenv("ZEL_RECORDING_HOME")) GTEST_SKIP() << "no capture device set up";
+  program = std::make_unique<Program>(install);
+  const auto whole = [&](const wchar_t* name) {
+    const std::string wav = ReadFileBytes(install + L"sounds\\" + name);
+    if (wav.size() <= 44 || wav.compare(0, 4, "RIFF") != 0) return false;
+    std::uint32_t riff = 0, data = 0;
+    std::memcpy(&riff, wav.data() + 4, 4);
+    std::memcpy(&data, wav.data() + 40, 4);
+    return riff == wav.size() - 8 && data == wav.size() - 44;
+  };
+  const auto record = [&](const wchar_t* name) -> HWND {
+    if (!OpenDialog()) return nullptr;
+    Pick(ComboAt(kAction), kActionVoice);
+    // Posted: without a device the recorder's box would hold a sent click.
+    MessageBoxAnswer noDevice(L"Zelmora", IDOK, 3000);
+    PostMessageW(dialog, WM_LBUTTONUP, 0, AreaPoint(kDlgNewFile));
+    HWND recorder = program->WaitWindow(L"MyVoiceRecorder:");
+    EXPECT_FALSE(noDevice.Result().Found) << "no capture device";
+    if (recorder) Sleep(1500);  // a second and a half of silence
+    EXPECT_FALSE(whole(name));  // still recording
+    return recorder;
+  };
+
+  // Closed by Esc, the dialog leaves the recorder running; a second request
+  // brings it forward instead of a second recorder on a second file.
+  HWND recorder = record(L"V0.wav");
+  ASSERT_TRUE(recorder) << OpenBoxText();
+  Click(kDlgNewFile);
+  PostKey(MessageEdit(), WM_KEYDOWN, VK_ESCAPE);
+  ASSERT_TRUE(program->WaitGone(dialog));
+  EXPECT_TRUE(IsWindow(recorder));
+  EXPECT_EQ(GetFileAttributesW((install + L"sounds\\V1.wav").c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_TRUE(program->Close(recorder));
+  EXPECT_TRUE(whole(L"V0.wav"));
+
+  // Ended with the program while recording.
+  recorder = record(L"V1.wav");
+  ASSERT_TRUE(recorder);
+  program->Exit();
+  EXPECT_EQ(program->WaitExit(), 0);
+  EXPECT_TRUE(whole(L"V1.wav"));
+}
+
 // An event opened from the editor goes back into its own slot, never into
 // the first free one.
 TEST_F(EventDialogTest, AnEditedEventStaysInItsSlot) {
@@ -407,6 +464,38 @@ TEST_F(EventDialogTest, AnEditedEventStaysInItsSlot) {
       << Cp1251ToUtf8(ReadWork(install).Events[0].Message.Get());
   EXPECT_EQ(ReadWork(install).Events[0].Slot, 0);
   EXPECT_EQ(ListViewCount(list), 1);  // the editor reloaded: still one event
+}
+
+// Keys aimed at the dialog's own window (it has the focus after a click on
+// its pictures) act once: F7 flips its box once, F2 writes one history line.
+TEST_F(EventDialogTest, AKeyForTheDialogItselfActsOnce) {
+  ASSERT_TRUE(Start());
+  const bool disabled = Marked(kBoxDisable);
+  Type(W("раз"));
+  for (WORD key : {VK_F7, VK_F2}) {
+    PostKey(dialog, WM_KEYDOWN, key);
+    PostKey(dialog, WM_KEYUP, key);
+  }
+  Fence();
+  EXPECT_NE(Marked(kBoxDisable), disabled);
+  EXPECT_EQ(ReadFileBytes(install + L"userdata\\vell.sav"), Utf8ToCp1251("раз\r\n"));
+}
+
+// Activated again (Alt+Tab back, a click on its caption), the dialog gives
+// the focus back to the control that had it; a second request for a new
+// event gives the message field the focus to type in.
+TEST_F(EventDialogTest, TheFocusComesBackOnActivationAndANewRequestGoesToTheMessage) {
+  ASSERT_TRUE(Start());
+  const auto focus = [&] { return ThreadInfo(dialog).hwndFocus; };
+  PostKey(MessageEdit(), WM_KEYDOWN, VK_TAB);
+  PostKey(MessageEdit(), WM_KEYUP, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return focus() == ComboAt(kPeriod); }));
+  SendMessageW(dialog, WM_ACTIVATE, WA_INACTIVE, 0);
+  SendMessageW(dialog, WM_ACTIVATE, WA_CLICKACTIVE, 0);
+  EXPECT_EQ(focus(), ComboAt(kPeriod));
+  PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
+  EXPECT_TRUE(WaitFor([&] { return focus() == MessageEdit(); }));
+  EXPECT_EQ(program->FindWindowOf(L"MyAlarmDlg:"), dialog);
 }
 
 // A damaged work file that could not be copied aside (here no name is left

@@ -88,6 +88,15 @@ void ListViewSelect(HWND list, const std::vector<int>& rows) {
   for (int row : rows) SendMessageW(list, LVM_SETITEMSTATE, row, buffer.Param());
 }
 
+void ListViewFocus(HWND list, int row) {
+  LVITEMW item{};
+  item.stateMask = LVIS_FOCUSED;
+  item.state = LVIS_FOCUSED;
+  RemoteBuffer buffer(list, sizeof item);
+  buffer.Write(&item, sizeof item);
+  SendMessageW(list, LVM_SETITEMSTATE, row, buffer.Param());
+}
+
 RECT ListViewRowRect(HWND list, int row) {
   RECT r{};
   r.left = LVIR_LABEL;

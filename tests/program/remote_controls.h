@@ -38,6 +38,8 @@ bool ListViewSelected(HWND list, int row);
 std::vector<LPARAM> ListViewRows(HWND list);
 // Selects exactly these rows (and no others).
 void ListViewSelect(HWND list, const std::vector<int>& rows);
+// Puts the focus mark on a row.
+void ListViewFocus(HWND list, int row);
 // A row's rectangle in the list's client coordinates.
 RECT ListViewRowRect(HWND list, int row);
 

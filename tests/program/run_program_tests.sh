@@ -28,6 +28,14 @@ rm -rf "$WINEPREFIX"/drive_c/users/*/Temp/"zel program "* 2>/dev/null || true
 clock_dir="$(mktemp -d)"
 trap 'rm -rf "$clock_dir"; wineserver -k 2>/dev/null || true' EXIT
 export ZEL_TEST_CLOCK_FILE="$clock_dir/clock.txt"
+# With ZEL_RECORDING_TEST=1 the programs have a capture device: ALSA's null
+# device (it records silence), the default in this home's .asoundrc. The
+# other runs have none, as most test machines.
+if [ "${ZEL_RECORDING_TEST:-}" = 1 ]; then
+  export HOME="$clock_dir/recording-home" ZEL_RECORDING_HOME="$clock_dir/recording-home"
+  mkdir -p "$HOME"
+  echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+fi
 export FAKETIME_TIMESTAMP_FILE="$ZEL_TEST_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1
 export LD_PRELOAD="${ZEL_FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}"
 status=0

@@ -95,6 +95,37 @@ class DeleteKeeper : public KeyTop {
   bool keep = true;
 };
 
+// The program's loop: a key for the top-level window itself reaches its
+// bound handler once (the offer); a key for a child reaches the top once and
+// the child after.
+class BoundKeys : public test::HostWindow {
+ public:
+  BoundKeys() { BindKey(WM_KEYDOWN, &BoundKeys::OnKey); }
+  LRESULT OnKey(const TKeyData& key) {
+    taken.push_back(static_cast<int>(key.CharCode));
+    return 0;
+  }
+  std::vector<int> taken;
+};
+
+void ProgramLoopStep(const MSG& m) {
+  if (OfferKeyToTopLevel(m)) return;
+  TranslateMessage(&m);
+  DispatchOffered(m);
+}
+
+TEST(KeyOffering, NoBoundKeyActsTwiceThroughTheProgramsLoop) {
+  auto* top = new BoundKeys;
+  top->Create(nullptr);
+  ProgramLoopStep(KeyMessage(top->Handle, WM_KEYDOWN, VK_F6));
+  EXPECT_EQ(top->taken, (std::vector<int>{VK_F6}));
+  HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, top->Handle,
+                              nullptr, nullptr, nullptr);
+  ProgramLoopStep(KeyMessage(edit, WM_KEYDOWN, 'X'));
+  EXPECT_EQ(top->taken, (std::vector<int>{VK_F6, 'X'}));
+  top->Destroy();
+}
+
 TEST(KeyOffering, AKeptKeyNeverReachesTheEditControl) {
   auto* top = new DeleteKeeper;
   top->Create(nullptr);

@@ -24,6 +24,7 @@ bool OnMainThread() { return GetCurrentThreadId() == App().MainThreadId; }
 std::wstring Wide(const std::string& pageText) { return WideFromPage(kProgramEdition, pageText); }
 
 void RequestQuit(TApp& app) {
+  if (app.Hooks.FinishWork && !app.Core.Quitting) app.Hooks.FinishWork(app);
   app.Core.Quitting = true;
   WakeTicker();
 }
@@ -187,7 +188,7 @@ void RunMessageLoop(TApp& app) {
     if (got == -1) continue;
     if (OfferKeyToTopLevel(msg)) continue;
     if (!app.Core.Quitting) TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+    DispatchOffered(msg);
   }
 }
 

@@ -44,6 +44,8 @@ struct TAppHooks {
   void (*StopMelody)(TApp& app) = nullptr;  // a speaker melody
   // A fired event's action (`trial`: tried from the event dialog).
   void (*RunAction)(TApp& app, const TEventRec& event, bool trial) = nullptr;
+  // Work in progress finished before the program ends (a recording).
+  void (*FinishWork)(TApp& app) = nullptr;
 };
 
 struct TApp {
@@ -77,7 +79,7 @@ struct TApp {
   // The registry of open windows (MainAlive is Main.Open; Main.Handle is
   // the clock bar, the hub other threads post to).
   TWindowSlot Main, Reminder, Countdown, Help, Hint;
-  TWindowSlot EventDialog, Editor, Flash, Settings, Notebook;
+  TWindowSlot EventDialog, Editor, Flash, Settings, Notebook, Recorder;
   // The slot the open event dialog edits (0: a new event or no dialog); the
   // ticker reads it so that it never frees that slot.
   std::atomic<int> DialogSlot{0};

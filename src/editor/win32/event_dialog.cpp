@@ -21,6 +21,7 @@
 #include "toolkit/codepage.h"
 #include "toolkit/win32/combo_files.h"
 #include "toolkit/win32/control_helpers.h"
+#include "toolkit/win32/focus_memory.h"
 #include "toolkit/win32/input_box.h"
 #include "toolkit/win32/picture_quad.h"
 #include "toolkit/win32/single_window.h"
@@ -68,6 +69,7 @@ class MyAlarmDlg : public TSingleWindow {
   MyAlarmDlg(TApp& app, int slot)
       : TSingleWindow(app.EventDialog, app.Desktop), app_(app), EventNo(slot) {
     Bind(WM_PAINT, &MyAlarmDlg::OnPaint);
+    Bind(WM_ACTIVATE, &MyAlarmDlg::OnActivate);
     Bind(WM_CLOSE, &MyAlarmDlg::OnClose);
     BindCommand(&MyAlarmDlg::OnCommand);
     Bind(WM_CTLCOLOREDIT, &MyAlarmDlg::OnColorEdit);
@@ -430,6 +432,8 @@ class MyAlarmDlg : public TSingleWindow {
     const Texts& t = TextsOf(kProgramEdition);
     TEventRec& e = Buffer();
     if (e.Action == kActionVoice) {
+      // One recording at a time: the one going on is brought forward.
+      if (HWND recorder = app_.Recorder.OpenHandle()) return RaiseWindow(recorder);
       const TNewActionFile made = MakeNewSoundFile(app_.Core.Os, app_.Core.Paths.SoundsDir);
       if (made.Result == TNewActionFile::AllTaken) {
         MessageBoxW(Handle, Wide(t.SoundFilesFull).c_str(), Wide(t.AppCaption).c_str(), MB_ICONERROR);
@@ -610,12 +614,30 @@ class MyAlarmDlg : public TSingleWindow {
 
   void OnClose(TMessage&) { CloseDialog(); }
 
+  // The focus comes back to the control that had it; the focus cycle goes
+  // on from there.
+  void OnActivate(TMessage& m) {
+    DefaultHandler(m);
+    HWND now = Focus.Activated(Handle, LOWORD(m.WParam), Message);
+    for (int p = 0; now && p < kFocusPositions; ++p)
+      if (FocusControl(p) == now || IsChild(FocusControl(p), now)) FocusIndex = p;
+  }
+
+ public:
+  // The editor's Add while the dialog is open: the message field to type in.
+  void FocusMessage() {
+    FocusIndex = 0;
+    SetFocus(Message);
+  }
+
+ private:
   TApp& app_;
   int EventNo;
   TEventRec Opened{};  // the event as the dialog found it
   bool SundayFirst = false;
   bool TwelveHour = false;
   int FocusIndex = 0;
+  TFocusMemory Focus;
   int WeekOffsetNow = 0;
   HWND Message = nullptr, Category = nullptr, Action = nullptr, Period = nullptr, Cycle = nullptr;
   std::array<HWND, 5> Digits{};
@@ -630,6 +652,7 @@ void OpenEventDialog(TApp& app, int slot) {
   bool created = false;
   MyAlarmDlg& dialog = OpenSingle<MyAlarmDlg>(app.EventDialog, created, app, slot);
   RaiseWindow(dialog.Handle);
+  if (!created) dialog.FocusMessage();
 }
 
 }  // namespace zel

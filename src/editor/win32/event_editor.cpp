@@ -293,8 +293,10 @@ class MyEvEdit : public TSingleWindow {
 
   LRESULT OnKeyDown(const TKeyData& key) {
     switch (key.CharCode) {
-      case VK_TAB:
-      case VK_RETURN: return 1;
+      case VK_TAB: return 1;
+      case VK_RETURN:
+        EnterPressed = true;
+        return 1;
       case VK_ESCAPE: PostMessageW(Handle, WM_CLOSE, 0, 0); return 1;
       case VK_DELETE: AskDelete(); return 0;
       default: return 0;
@@ -308,6 +310,10 @@ class MyEvEdit : public TSingleWindow {
         SetFocus(ListFocused ? List.Handle : Tree.Handle);
         return 1;
       case VK_RETURN:
+        // Only a release whose press came here: a message box or file
+        // dialog closed by Enter's press leaves its release to this window.
+        if (!EnterPressed) return 0;
+        EnterPressed = false;
         if (ListFocused) {
           const int row = List.FocusedItem();
           if (row >= 0) OpenEventDialog(app_, SlotValueOfRow(row));
@@ -351,6 +357,7 @@ class MyEvEdit : public TSingleWindow {
   void OnActivate(TMessage& m) {
     DefaultHandler(m);
     const WORD state = LOWORD(m.WParam);
+    if (state == WA_INACTIVE) EnterPressed = false;
     if (state == WA_ACTIVE || state == WA_CLICKACTIVE) SetFocus(List.Handle);
   }
 
@@ -365,6 +372,7 @@ class MyEvEdit : public TSingleWindow {
   TListView List;
   TTreeView Tree;
   bool ListFocused = true;
+  bool EnterPressed = false;
   int TreeCommand = 0;
   int Filter;
   std::vector<int> PendingDelete;

@@ -12,7 +12,7 @@
 #include "resources/texts.h"
 #include "toolkit/whole_file.h"
 #include "toolkit/win32/control_helpers.h"
-#include "toolkit/win32/lite_window.h"
+#include "toolkit/win32/single_window.h"
 #include "toolkit/win32/win_text.h"
 
 namespace zel {
@@ -26,25 +26,21 @@ constexpr int kBuffers = 4;
 
 enum : int { kRecordButton = 1, kStopButton = 2, kPlayButton = 3 };
 
-class MyVoiceRecorder : public TLiteWindow {
+// One recorder at a time, owned by the program: it outlives the event
+// dialog that asked for it, and however it ends (its Stop, its close box,
+// the program's end) what was recorded is written into the file.
+class MyVoiceRecorder : public TSingleWindow {
  public:
-  MyVoiceRecorder(TApp& app, std::string path) : app_(app), path_(std::move(path)) {
+  MyVoiceRecorder(TApp& app, std::string path)
+      : TSingleWindow(app.Recorder, app.Desktop), app_(app), path_(std::move(path)) {
     BindCommand(&MyVoiceRecorder::OnCommand);
     Bind(MM_WIM_DATA, &MyVoiceRecorder::OnData);
     Bind(WM_CLOSE, &MyVoiceRecorder::OnClose);
     Bind(WM_TIMER, &MyVoiceRecorder::OnTimer);
   }
 
-  static MyVoiceRecorder* Open(TApp& app, HWND owner, const std::string& path) {
-    if (open_) DestroyWindow(open_->Handle);
-    auto* recorder = new MyVoiceRecorder(app, path);
-    recorder->Create(owner);
-    open_ = recorder;
-    return recorder;
-  }
-
   void CreateParams() override {
-    TLiteWindow::CreateParams();
+    TSingleWindow::CreateParams();
     const std::wstring name = WideFromUtf8(path_.substr(path_.find_last_of("\\/") + 1));
     Caption = Wide(TextsOf(kProgramEdition).RecorderCaption) + name;
     Style = WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
@@ -152,13 +148,15 @@ class MyVoiceRecorder : public TLiteWindow {
 
   void OnTimer(TMessage&) { ShowState(); }
 
-  void OnClose(TMessage&) {
-    Stop();
-    if (open_ == this) open_ = nullptr;
-    Destroy();
+  void OnClose(TMessage&) { Destroy(); }
+
+  // Every way the recorder ends comes through here while its window still
+  // exists: the recording is stopped and written first.
+  void Release() override {
+    if (IsAttached() && IsWindow(Handle)) Stop();
+    TSingleWindow::Release();
   }
 
-  static inline MyVoiceRecorder* open_ = nullptr;
   TApp& app_;
   std::string path_;
   HWAVEIN In = nullptr;
@@ -177,17 +175,24 @@ bool StartSystemRecorder(HWND owner, const std::string& path) {
 
 }  // namespace
 
+// A second request while one is open brings that one forward.
 void RecordVoice(TApp& app, HWND owner, const std::string& path) {
   // The recorder takes over from here; no key press is sent to whatever
   // window happens to be in front.
   if (StartSystemRecorder(owner, path)) return;
-  MyVoiceRecorder* recorder = MyVoiceRecorder::Open(app, owner, path);
-  if (!recorder->Start()) PostMessageW(recorder->Handle, WM_CLOSE, 0, 0);
+  bool created = false;
+  MyVoiceRecorder& recorder = OpenSingle<MyVoiceRecorder>(app.Recorder, created, app, path);
+  RaiseWindow(recorder.Handle);
+  if (created && !recorder.Start()) PostMessageW(recorder.Handle, WM_CLOSE, 0, 0);
 }
 
 void OpenVoiceFile(TApp& app, HWND owner, const std::string& path) {
   if (StartSystemRecorder(owner, path)) return;
-  MyVoiceRecorder::Open(app, owner, path);
+  RaiseWindow(OpenSingle<MyVoiceRecorder>(app.Recorder, app, path).Handle);
+}
+
+void CloseVoiceRecorder(TApp& app) {
+  if (app.Recorder.Object) app.Recorder.Object->Destroy();
 }
 
 }  // namespace zel

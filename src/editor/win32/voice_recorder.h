@@ -16,5 +16,7 @@ struct TApp;
 void RecordVoice(TApp& app, HWND owner, const std::string& path);
 // An existing sound file: shown for playing or recording again.
 void OpenVoiceFile(TApp& app, HWND owner, const std::string& path);
+// Ends the recorder, writing what it recorded (the program is ending).
+void CloseVoiceRecorder(TApp& app);
 
 }  // namespace zel

@@ -13,6 +13,7 @@
 #include "core/win32/autostart.h"
 #include "core/win32/instance_lock.h"
 #include "core/win32/win_app.h"
+#include "editor/win32/voice_recorder.h"
 #include "mainwin/win32/clock_bar.h"
 #include "mainwin/win32/hotkeys.h"
 
@@ -43,6 +44,7 @@ TAppHooks ProgramHooks() {
   hooks.StopSounds = [](TApp&) { StopSounds(); };
   hooks.StopMelody = [](TApp&) { StopMelody(); };
   hooks.RunAction = ExecuteAction;
+  hooks.FinishWork = CloseVoiceRecorder;
   return hooks;
 }
 

@@ -14,4 +14,11 @@ namespace zel {
 // answer.
 bool OfferKeyToTopLevel(const MSG& message);
 
+// Step 3: dispatches a message the offer did not keep. A key aimed at the
+// top-level window itself has reached its handlers through the offer
+// already; while it is dispatched, KeyAlreadyOffered answers true for it, so
+// that no key acts twice (bound key handlers leave it to the default).
+void DispatchOffered(const MSG& message);
+bool KeyAlreadyOffered(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
 }  // namespace zel

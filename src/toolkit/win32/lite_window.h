@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/win32/key_offering.h"
+
 namespace zel {
 
 // What every handler receives; Result is what the window (or dialog)
@@ -160,9 +162,11 @@ class TLiteFrame {
   // A key message (WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN...). The answer is
   // the message's Result: the main loop offers every key to the top-level
   // window first, and an answer of 1 keeps the key from the focused control.
+  // A key the offer already gave this window goes to the default handling.
   template <class T>
   void BindKey(UINT msg, LRESULT (T::*handler)(const TKeyData&)) {
     BindFunction(msg, [this, handler](TMessage& m) {
+      if (KeyAlreadyOffered(Handle, m.Msg, m.WParam, m.LParam)) return DefaultHandler(m);
       m.Result = (static_cast<T*>(this)->*handler)(DecodeKeyData(m.WParam, m.LParam));
     });
   }
