@@ -513,14 +513,16 @@ TEST_F(EventDialogTest, ADamagedWorkFileThatCouldNotBeKeptAsideIsNeverWrittenOve
     MessageBoxAnswer read(L"Zelmora", IDOK);
     EXPECT_EQ(read.Result().Text, L"Error work in file: [Read Work File]");
   }
-  {
-    MessageBoxAnswer told(L"Zelmora", IDOK);
-    const std::wstring text = told.Result().Text;
-    EXPECT_NE(text.find(work + L".99.bad"), std::wstring::npos) << text;
-  }
+  // The first box may still be on its way out: wait for the second.
+  EXPECT_TRUE(WaitFor([] { return OpenBoxText().find("vell.rwo.99.bad") != std::string::npos; }))
+      << OpenBoxText();
+  MessageBoxAnswer(L"Zelmora", IDOK).Result();
   ASSERT_TRUE(OpenDialog());
   Type(L"Позвонить");
-  Click(kDlgOk);
+  {
+    MessageBoxAnswer now(L"Zelmora", IDYES);  // the current minute: store it anyway
+    Click(kDlgOk);
+  }
   ASSERT_TRUE(program->WaitGone(dialog));
   Sleep(3000);  // three passes, each trying to save the new event
   EXPECT_TRUE(DialogsOf(program->Info.dwProcessId).empty()) << OpenBoxText();

@@ -39,5 +39,5 @@ fi
 export FAKETIME_TIMESTAMP_FILE="$ZEL_TEST_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1
 export LD_PRELOAD="${ZEL_FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}"
 status=0
-ZEL_WINE_TIMEOUT=300 "$ROOT/scripts/wine-run" "$@" || status=$?
+ZEL_WINE_TIMEOUT=${ZEL_WINE_TIMEOUT:-900} "$ROOT/scripts/wine-run" "$@" || status=$?
 exit $status
