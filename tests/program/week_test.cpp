@@ -142,9 +142,9 @@ std::pair<std::string, int> Parse(const std::string& line) {
 
 // What the process holds at a day's end. Wine answers 0 to GetGuiResources
 // and to GetProcessHandleCount: the GDI objects come from the process's GDI
-// table, the handles and threads from the system's process list, and the
-// USER objects counted are the process's windows (the only ones this
-// program makes as it runs; Wine keeps a process's menus and icons to it).
+// table, the handles and threads from the system's lists, and the USER
+// objects counted are the process's windows (the only ones this program
+// makes as it runs; Wine keeps a process's menus and icons to it).
 struct Figures {
   int Gdi = 0, Dcs = 0, User = 0;
   ULONG Handles = 0, Threads = 0;
@@ -170,24 +170,51 @@ int UserObjects(HANDLE process, DWORD pid) {
   return count;
 }
 
-void CountHandlesAndThreads(DWORD pid, Figures& f) {
-  ULONG size = 1 << 20;
+// A system information class into a buffer large enough for it.
+std::vector<char> SystemInformation(int what) {
+  ULONG size = 1 << 16;
   std::vector<char> list;
   NTSTATUS status;
   do {
-    list.resize(size);
-    status = NtQuerySystemInformation(SystemProcessInformation, list.data(), size, &size);
+    list.resize(size *= 2);
+    status = NtQuerySystemInformation(static_cast<SYSTEM_INFORMATION_CLASS>(what), list.data(),
+                                      static_cast<ULONG>(list.size()), nullptr);
   } while (status == static_cast<NTSTATUS>(0xC0000004));  // STATUS_INFO_LENGTH_MISMATCH
-  for (size_t at = 0; status == 0;) {
+  if (status != 0) list.clear();
+  return list;
+}
+
+ULONG ThreadCount(DWORD pid) {
+  const std::vector<char> list = SystemInformation(SystemProcessInformation);
+  for (size_t at = 0; at < list.size();) {
     const auto* p = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(list.data() + at);
-    if (reinterpret_cast<ULONG_PTR>(p->UniqueProcessId) == pid) {
-      f.Handles = p->HandleCount;
-      f.Threads = p->NumberOfThreads;
-      return;
-    }
-    if (p->NextEntryOffset == 0) return;
+    if (reinterpret_cast<ULONG_PTR>(p->UniqueProcessId) == pid) return p->NumberOfThreads;
+    if (p->NextEntryOffset == 0) break;
     at += p->NextEntryOffset;
   }
+  return 0;
+}
+
+// The process's handles in the system's list of every open handle (the
+// process list's count is the size of its handle table).
+ULONG HandleCount(DWORD pid) {
+  struct Entry {
+    ULONG Process;
+    UCHAR Type, Attributes;
+    USHORT Value;
+    PVOID Object;
+    ACCESS_MASK Access;
+  };
+  struct Handles {
+    ULONG Count;
+    Entry Entries[1];
+  };
+  const std::vector<char> list = SystemInformation(16);  // SystemHandleInformation
+  if (list.empty()) return 0;
+  const auto* handles = reinterpret_cast<const Handles*>(list.data());
+  ULONG count = 0;
+  for (ULONG i = 0; i < handles->Count; ++i) count += handles->Entries[i].Process == pid;
+  return count;
 }
 
 Figures MeasureOnce(const Program& program) {
@@ -196,7 +223,8 @@ Figures MeasureOnce(const Program& program) {
   f.Gdi = GdiObjectCount(process);
   f.Dcs = GdiObjectCount(process, 1);
   f.User = UserObjects(process, program.Info.dwProcessId);
-  CountHandlesAndThreads(program.Info.dwProcessId, f);
+  f.Handles = HandleCount(program.Info.dwProcessId);
+  f.Threads = ThreadCount(program.Info.dwProcessId);
   PROCESS_MEMORY_COUNTERS memory{};
   GetProcessMemoryInfo(process, &memory, sizeof memory);
   f.Resident = memory.WorkingSetSize;
