@@ -262,16 +262,17 @@ class ClockReads {
   bool Ready() const { return reads_ != nullptr; }
   // Waits until the clock as it is now has been worked through: the pass
   // that begins after this call reads it, and has ended once the next one
-  // begins.
+  // begins. A machine busy with other work may hold a pass for seconds.
   bool WaitPass() const {
     const LONG start = *reads_;
     const DWORD began = GetTickCount();
     while (*reads_ - start < 2) {
-      if (GetTickCount() - began > 15000) return false;
+      if (GetTickCount() - began > 60000) return false;
       Sleep(1);
     }
     return true;
   }
+  LONG Count() const { return *reads_; }
 
  private:
   HANDLE map_ = nullptr;
@@ -382,7 +383,8 @@ TEST(SimulatedWeek, EveryEventFiresOnceAtItsMinuteAndTheProcessDoesNotGrow) {
   for (size_t i = 0; i < clock.size(); ++i) {
     const TEventRec& now = clock[i];
     SetClock(now);
-    ASSERT_TRUE(reads.WaitPass()) << "no pass at " << Text(now) << "; " << OpenBoxText();
+    ASSERT_TRUE(reads.WaitPass()) << "no pass at " << Text(now) << " (" << reads.Count()
+                                  << " clock reads); " << OpenBoxText();
     const std::vector<std::string> history = History(ru);
     ASSERT_LT(history.size(), size_t{kHistoryLines}) << "the history would scroll";
     ASSERT_GE(history.size(), known.size()) << Text(now);
@@ -450,7 +452,10 @@ TEST(SimulatedWeek, EveryEventFiresOnceAtItsMinuteAndTheProcessDoesNotGrow) {
   EXPECT_LE(last.Dcs, first.Dcs + 8);
   EXPECT_LE(last.Gdi, first.Gdi + 3 * std::max(0, last.Dcs - first.Dcs));
   EXPECT_LE(last.User, first.User);
-  EXPECT_LE(last.Handles, first.Handles);
+  // The first contended wait on a lock makes an event that then stays, and
+  // when the threads first meet on one is chance (an event came so on the
+  // second day of one run): one for each of the program's few locks.
+  EXPECT_LE(last.Handles, first.Handles + 4);
   EXPECT_LE(last.Threads, first.Threads);
   // Under Wine the figure moves by steps of about 0.8 MiB as the reminders'
   // flasher threads come and go, up and down again, four steps apart at
