@@ -49,14 +49,25 @@ void ScanMinute(AppCore& app, const TEventRec& minute) {
   MinuteScan(app.Store, app.Windows, app.Edition, minute, twelveHour);
 }
 
+// A clock set back by no more than this (summer time ending, a corrected
+// drift) is the same clock: the minutes it shows again were scanned once.
+constexpr int kSetBackHours = 2;
+
 // Scans the minutes from the one after the last scan up to now, in order.
 // A day change starts again at 00:00 of today: earlier days are the start-up
-// catch-up's business. A clock set back scans the current minute once. The
-// clock shows `now` throughout: the replayed minutes are the scans' own.
+// catch-up's business. A clock set back scans nothing until it passes the
+// last minute scanned, so that no minute fires twice; one set back further
+// is taken for a new clock and scans its current minute. The clock shows
+// `now` throughout: the replayed minutes are the scans' own.
 void ScanSinceLast(AppCore& app, const TEventRec& now) {
-  if (app.Scanned && SameMoment(app.LastScan, now)) return;
+  if (app.Scanned && !MomentBefore(app.LastScan, now)) {
+    TEventRec held = now;
+    for (int h = 0; h < kSetBackHours; ++h) AddHour(held, held);
+    if (!MomentBefore(held, app.LastScan)) return;
+    app.Scanned = false;
+  }
   TEventRec from = now;
-  if (app.Scanned && MomentBefore(app.LastScan, now)) {
+  if (app.Scanned) {
     if (SameDate(app.LastScan, now)) {
       from = app.LastScan;
       AddMinute(from);

@@ -23,8 +23,8 @@ class TGt : public TThread {
     TickerStart(app.Core);
     while (!app.Core.Quitting) {
       TickerPass(app.Core);
-      // About a second between passes; a quit request ends the wait.
-      WaitForSingleObject(stop_event, 1000);
+      // A quit request ends the wait.
+      WaitForSingleObject(stop_event, app.Seam.TickerPassMs());
     }
     ShutDownApp(app);
     return 0;

@@ -5,6 +5,11 @@ namespace zel {
 
 struct TApp;
 
+// The pause between the ticker's passes, about a second. The reboot and
+// shutdown countdowns count passes, not seconds: a shorter pass shortens
+// them too.
+inline constexpr unsigned kTickerPassMs = 1000;
+
 // Creates the thread suspended and resumes it; it ends the program with
 // the orderly exit once Quitting is set.
 void StartTicker(TApp& app);

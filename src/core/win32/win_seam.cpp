@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/win32/ticker_thread.h"
 #include "core/win32/win_app.h"
 
 namespace zel {
@@ -59,6 +60,8 @@ void TWinSeam::ShowQueuedBoxes() {
     showing_.reset();
   }
 }
+
+unsigned TWinSeam::TickerPassMs() { return kTickerPassMs; }
 
 WindowRef TWinSeam::MainWindow() {
   return reinterpret_cast<WindowRef>(App().Main.Handle.load());

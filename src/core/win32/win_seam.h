@@ -34,6 +34,10 @@ class TWinSeam : public PlatformSeam {
   // first.
   void ShowQueuedBoxes();
 
+  // The ticker's pause between passes: kTickerPassMs. Only a test build of
+  // the program shortens it.
+  virtual unsigned TickerPassMs();
+
  private:
   struct Box {
     bool Owned;

@@ -138,6 +138,39 @@ TEST_F(Ticker, ADayChangeScansFromMidnightOnly) {
   EXPECT_EQ(f.os.Fired[1].Slot, 2);
 }
 
+// Summer time ending shows an hour again: its minutes fired the first
+// time. A clock set back further is a new clock and scans on from there.
+TEST_F(Ticker, AClockSetBackFiresNoMinuteTwice) {
+  StoreTable({{1, MakeEvent(2000, 1, 1, 10, 30, kPeriodDaily)},
+              {2, MakeEvent(2000, 1, 1, 10, 45, kPeriodDaily)}});
+  At(2005, 3, 7, 10, 29);
+  TickerStart(*f.app);
+  TickerPass(*f.app);
+  At(2005, 3, 7, 10, 30);
+  TickerPass(*f.app);
+  At(2005, 3, 7, 10, 45);
+  TickerPass(*f.app);
+  ASSERT_EQ(FiredSlots(), (std::vector<int>{1, 2}));
+  At(2005, 3, 7, 9, 45);  // back an hour, then through it again
+  TickerPass(*f.app);
+  At(2005, 3, 7, 10, 30);
+  TickerPass(*f.app);
+  At(2005, 3, 7, 10, 45);
+  TickerPass(*f.app);
+  EXPECT_EQ(FiredSlots(), (std::vector<int>{1, 2}));
+  At(2005, 3, 7, 10, 47);  // on past the last minute scanned
+  TickerPass(*f.app);
+  At(2005, 3, 8, 10, 30);
+  TickerPass(*f.app);
+  EXPECT_EQ(FiredSlots(), (std::vector<int>{1, 2, 1}));
+
+  At(2005, 3, 8, 8, 0);  // set back by more than two hours
+  TickerPass(*f.app);
+  At(2005, 3, 8, 10, 30);
+  TickerPass(*f.app);
+  EXPECT_EQ(FiredSlots(), (std::vector<int>{1, 2, 1, 1}));
+}
+
 TEST_F(Ticker, RequestsAreClearedAndCarriedOut) {
   StoreTable({{1, MakeEvent(2005, 3, 7, 8, 0, 0)}});
   At(2005, 3, 6, 8, 0);  // the event is still ahead at start

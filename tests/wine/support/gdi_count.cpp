@@ -4,6 +4,7 @@
 #include <winternl.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace zel::test {
 namespace {
@@ -22,6 +23,12 @@ static_assert(sizeof(HandleEntry) == 24);
 constexpr std::size_t kTableOffset = 0xF8;  // GdiSharedHandleTable in the 64-bit PEB
 constexpr int kEntries = 0x10000;
 
+int CountLive(const HandleEntry* table, std::uint8_t type = 0) {
+  int count = 0;
+  for (int i = 0; i < kEntries; ++i) count += table[i].Type != 0 && (!type || table[i].Type == type);
+  return count;
+}
+
 }  // namespace
 
 int GdiObjectCount() {
@@ -32,10 +39,23 @@ int GdiObjectCount() {
   const auto* peb = reinterpret_cast<const std::uint8_t*>(NtCurrentTeb()->ProcessEnvironmentBlock);
 #pragma GCC diagnostic pop
   const auto* table = *reinterpret_cast<const HandleEntry* const*>(peb + kTableOffset);
-  if (!table) return -1;
-  int count = 0;
-  for (int i = 0; i < kEntries; ++i) count += table[i].Type != 0;
-  return count;
+  return table ? CountLive(table) : -1;
+}
+
+int GdiObjectCount(HANDLE process, std::uint8_t type) {
+  if (!type)
+    if (DWORD n = GetGuiResources(process, GR_GDIOBJECTS)) return static_cast<int>(n);
+  PROCESS_BASIC_INFORMATION info{};
+  if (NtQueryInformationProcess(process, ProcessBasicInformation, &info, sizeof info, nullptr) != 0)
+    return -1;
+  const HandleEntry* table = nullptr;
+  const auto* peb = reinterpret_cast<const std::uint8_t*>(info.PebBaseAddress);
+  if (!ReadProcessMemory(process, peb + kTableOffset, &table, sizeof table, nullptr) || !table)
+    return -1;
+  std::vector<HandleEntry> copy(kEntries);
+  if (!ReadProcessMemory(process, table, copy.data(), copy.size() * sizeof(HandleEntry), nullptr))
+    return -1;
+  return CountLive(copy.data(), type);
 }
 
 }  // namespace zel::test
