@@ -10,6 +10,10 @@
 //   dialog         the event dialog; prints the screen points of its
 //                  message field and of its OK picture "mx my ox oy"
 //   dialog-gone    no event dialog
+//   dialog-box N V the dialog's flag box N (creation order) is checked (V 1)
+//                  or not (V 0)
+//   dialog-focus N the focus is in the dialog's drop-down list N (creation
+//                  order; 0 the message field)
 //   editor         the event editor with its list and tree
 //   tree-point N   prints the screen point of the tree item running N
 //   row-point N    prints the screen point of the list's row N
@@ -120,6 +124,27 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2) {
     return 0;
   }
   if (what == L"dialog-gone") return WaitFor([] { return !Top(L"MyAlarmDlg:"); }) ? 0 : 1;
+  if (what == L"dialog-box" && arg && arg2) {
+    const int box = _wtoi(arg), want = _wtoi(arg2);
+    return WaitFor([&] {
+             HWND dialog = Top(L"MyAlarmDlg:");
+             HWND button = dialog ? ChildOfClass(dialog, L"Button", box) : nullptr;
+             return button && (SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED) == (want == 1);
+           }, 5000)
+               ? 0
+               : 1;
+  }
+  if (what == L"dialog-focus" && arg) {
+    const int combo = _wtoi(arg);
+    return WaitFor([&] {
+             HWND dialog = Top(L"MyAlarmDlg:");
+             HWND target = dialog ? ChildOfClass(dialog, L"ComboBox", combo) : nullptr;
+             HWND focus = dialog ? ThreadInfo(dialog).hwndFocus : nullptr;
+             return target && focus && (focus == target || IsChild(target, focus));
+           }, 5000)
+               ? 0
+               : 1;
+  }
   if (what == L"editor") return WaitFor([] { return EditorList() && EditorTree(); }) ? 0 : 1;
   if (what == L"tree-point" && arg) {
     HWND tree = EditorTree();

@@ -7,7 +7,8 @@
 #   menu whose owner is not in the foreground stays open at a click
 #   elsewhere);
 # - a double click on the bar opens the event dialog, a message is typed,
-#   Ctrl+D moves the date a day on, a click on OK stores the event;
+#   F7 twice marks and clears "disabled", Tab and Ctrl+Tab move the focus
+#   and back, Ctrl+D moves the date a day on, a click on OK stores the event;
 # - the editor opened by its hotkey lists the event under "Tomorrow", not
 #   under "Today"; a click on its row opens the dialog, Esc closes it;
 #   Ctrl+click twice opens nothing, Delete asks, a click on Yes deletes it.
@@ -65,6 +66,17 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool mousemove "$mx" "$my" click 1
   sleep 0.3
   xdotool type --delay 50 "Real input"
+  # Real keys act once: F7 marks "disabled" and F7 again clears it; Tab
+  # moves to the periodicity list, Ctrl+Tab back to the message field.
+  xdotool key F7
+  probe dialog-box 1 1 || fail "F7 did not mark the event disabled"
+  xdotool key F7
+  probe dialog-box 1 0 || fail "a second F7 did not clear the mark"
+  xdotool key Tab
+  probe dialog-focus 3 || fail "Tab did not move to the periodicity list"
+  xdotool key ctrl+Tab
+  probe dialog-focus 0 || fail "Ctrl+Tab did not come back to the message field"
+  echo "real_input: F7, Tab and Ctrl+Tab acted once each"
   # Ctrl let go after D, as a hand does ("key ctrl+d" lets Ctrl go first).
   xdotool keydown ctrl key d keyup ctrl
   sleep 0.5
