@@ -11,7 +11,9 @@
 #   and back, Ctrl+D moves the date a day on, a click on OK stores the event;
 # - the editor opened by its hotkey lists the event under "Tomorrow", not
 #   under "Today"; a click on its row opens the dialog, Esc closes it;
-#   Ctrl+click twice opens nothing, Delete asks, a click on Yes deletes it.
+#   Enter on the row opens it too; Enter on the delete question answers No
+#   and its release opens nothing; Ctrl+click twice opens nothing, Delete
+#   asks, a click on Yes deletes it.
 #   real_input.sh INPUT_PROBE.exe INSTALL_FOLDER
 # Leaves screenshots beside the probe: real-input-menu.png,
 # real-input-dialog.png and real-input-editor.png.
@@ -100,6 +102,19 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   probe dialog >/dev/null || fail "a click on the row opened no dialog"
   xdotool key Escape
   probe dialog-gone || fail "Esc left the dialog open"
+  # Enter on the row with the focus mark opens the dialog as the click did.
+  xdotool key Return
+  probe dialog >/dev/null || fail "Enter on the row opened no dialog"
+  xdotool key Escape
+  probe dialog-gone || fail "Esc left the dialog open"
+  # Enter answers the delete question with its default, No; the release
+  # then reaches the editor, which did not see the press: nothing opens.
+  xdotool key Delete
+  probe box-yes >/dev/null || fail "Delete asked nothing"
+  xdotool key Return
+  sleep 1
+  probe dialog-gone || fail "the release of Enter after the question opened the dialog"
+  probe rows 1 || fail "No deleted the row"
   # The row is still selected. Ctrl+click lets it go and takes it again
   # without opening the dialog (Delete would go to the dialog then).
   xdotool mousemove "$rx" "$ry" keydown ctrl click 1 sleep 0.8 click 1 keyup ctrl
