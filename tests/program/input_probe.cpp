@@ -14,6 +14,8 @@
 //                  or not (V 0)
 //   dialog-focus N the focus is in the dialog's drop-down list N (creation
 //                  order; 0 the message field)
+//   history DIR T  the message history of the install folder DIR starts
+//                  with the line T, once
 //   editor         the event editor with its list and tree
 //   tree-point N   prints the screen point of the tree item running N
 //   row-point N    prints the screen point of the list's row N
@@ -38,6 +40,7 @@
 #include "mainwin/hotkey_entries.h"
 #include "remote_controls.h"
 #include "support/message_box_answer.h"
+#include "toolkit/win32/win_text.h"
 
 namespace zel::test {
 namespace {
@@ -130,6 +133,15 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2) {
              HWND dialog = Top(L"MyAlarmDlg:");
              HWND button = dialog ? ChildOfClass(dialog, L"Button", box) : nullptr;
              return button && (SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED) == (want == 1);
+           }, 5000)
+               ? 0
+               : 1;
+  }
+  if (what == L"history" && arg && arg2) {
+    const std::string line = PageFromWide(Edition::Russian, arg2) + "\r\n";
+    return WaitFor([&] {
+             const std::string h = ReadFileBytes(std::wstring(arg) + L"userdata\\vell.sav");
+             return h.compare(0, line.size(), line) == 0 && h.find(line, line.size()) == std::string::npos;
            }, 5000)
                ? 0
                : 1;

@@ -79,6 +79,10 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool key ctrl+Tab
   probe dialog-focus 0 || fail "Ctrl+Tab did not come back to the message field"
   echo "real_input: F7, Tab and Ctrl+Tab acted once each"
+  # F2 puts the message first in the history, once.
+  xdotool key F2
+  probe history "$folder" "Real input" || fail "F2 did not write the history line once"
+  echo "real_input: F2 wrote the history line once"
   # Ctrl let go after D, as a hand does ("key ctrl+d" lets Ctrl go first).
   xdotool keydown ctrl key d keyup ctrl
   sleep 0.5
