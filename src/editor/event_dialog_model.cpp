@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "events/calendar.h"
 #include "toolkit/codepage.h"
 #include "toolkit/text_utils.h"
 
@@ -250,12 +251,7 @@ void PrepareDialogEvent(TEventRec& buffer, int slot, const TWorkRecord& work, co
   if (slot > 0 && slot <= kSlotCount) {
     buffer = work.Events[slot - 1];
   } else if (slot == 0) {
-    ResetEvent(buffer);
-    buffer.Year = now.Year;
-    buffer.Month = now.Month;
-    buffer.Day = now.Day;
-    buffer.Hour = now.Hour;
-    buffer.Minute = now.Minute;
+    MakeProbe(now, buffer);  // the defaults at the current minute
   }
 }
 
