@@ -272,6 +272,12 @@ class ClockReads {
     }
     return true;
   }
+  // Waits for the ticker's first pass to begin: the program reads the clock
+  // once as it starts and the ticker once as it loads the table, and
+  // neither is a pass that WaitPass could count on.
+  bool WaitTicking() const {
+    return WaitFor([&] { return *reads_ >= 3; });
+  }
   LONG Count() const { return *reads_; }
 
  private:
@@ -356,6 +362,7 @@ TEST(SimulatedWeek, EveryEventFiresOnceAtItsMinuteAndTheProcessDoesNotGrow) {
   ASSERT_TRUE(program.WaitWindow(L"MyMain:"));
   const ClockReads reads(program.Info.dwProcessId);
   ASSERT_TRUE(reads.Ready());
+  ASSERT_TRUE(reads.WaitTicking());
 
   std::vector<std::string> told;
   std::vector<std::string> known;  // the history as last read
