@@ -113,6 +113,15 @@ const std::vector<Row>& Rows() {
             {"Файл с этим именем уже существует\r\n\r\nПерезаписать его ?\r\n\r\nДа - перезаписать"
              "\r\n\r\nНет - дописать к существующиму\r\n"},
             {kNone}),
+      Entry(MEMBER(BadNoteName),
+            {"Имя файла должно не быть пустым и не содержать символов: +%?/|\\*<>\""}, {kNone}),
+      Entry(MEMBER(NoteLosesCharacters),
+            {"В заметке есть знаки, которых нет в кодировке Windows-1251:\nв файл они будут "
+             "записаны как \"?\".\n\nВсё равно сохранить ?"},
+            {"The note holds characters that the system's code page lacks:\nthey will be "
+             "written to the file as \"?\".\n\nSave anyway ?"}),
+      Entry(MEMBER(RichEditError), {"(c) MS Windows: RichEdit Control Error"}, {kNone}),
+      Entry(MEMBER(ErrorCaption), {"Error"}, {"Error"}),
       Entry(MEMBER(ShutdownWarning), {"ВНИМАНИЕ ! Сейчас компьютер будет ВЫКЛЮЧЕН !"},
             {"ATTENTION ! Presently computer will TURN OFF !"}),
       Entry(MEMBER(RebootWarning), {"ВНИМАНИЕ ! Сейчас компьютер будет ПЕРЕЗАГРУЖЕН !"},

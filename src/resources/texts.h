@@ -44,6 +44,10 @@ struct Texts {
   std::string FlashCaption;
   std::string FlashAccumulateText;
   std::string FileExistsQuestion;
+  std::string BadNoteName;         // a subject no note may be saved under
+  std::string NoteLosesCharacters; // the note holds characters the code page lacks
+  std::string RichEditError;
+  std::string ErrorCaption;
   std::string ShutdownWarning;
   std::string RebootWarning;
   std::array<std::string, 8> SettingsPages;

@@ -79,5 +79,6 @@ std::string FromUtf8(Edition e, std::string_view u) {
   return Utf16ToPage(TextCodePage(e), Utf8ToUtf16(u));
 }
 std::string FromUtf16(Edition e, std::u16string_view t) { return Utf16ToPage(TextCodePage(e), t); }
+bool PageHoldsAll(Edition e, std::u16string_view t) { return ToUtf16(e, FromUtf16(e, t)) == t; }
 
 }  // namespace zel

@@ -38,5 +38,8 @@ std::string ToUtf8(Edition edition, std::string_view bytes);
 std::u16string ToUtf16(Edition edition, std::string_view bytes);
 std::string FromUtf8(Edition edition, std::string_view utf8);
 std::string FromUtf16(Edition edition, std::u16string_view text);
+// Whether every character of the text has a place in the edition's page
+// (nothing would become '?').
+bool PageHoldsAll(Edition edition, std::u16string_view text);
 
 }  // namespace zel

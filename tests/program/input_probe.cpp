@@ -23,6 +23,14 @@
 //   box-yes        a message box is shown; prints the screen point of Yes
 //   events DIR N   the work file of the install folder DIR holds N events
 //   holds DIR T    ... and one of them has the message T
+//   clip T         puts the text T on the clipboard
+//   menu-item N    prints the screen point of the popup menu's item N (four
+//                  rows in three columns, in the order they were appended)
+//   flash T        quick notes, its note showing T; prints the screen points
+//                  of its subject field and of its filing picture "sx sy fx fy"
+//   flash-gone     no quick-notes window
+//   flash-top DIR S N  flash.txt of the install folder DIR starts with a
+//                  note of subject S and text N
 //   exit           asks the program to end, answers its question and waits
 //                  until the bar is gone
 #include <windows.h>
@@ -30,6 +38,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -37,6 +46,7 @@
 #include "core/win32/app_messages.h"
 #include "driver.h"
 #include "editor/event_dialog_model.h"
+#include "notes/quick_notes_model.h"
 #include "mainwin/hotkey_entries.h"
 #include "remote_controls.h"
 #include "support/message_box_answer.h"
@@ -65,6 +75,17 @@ HWND Top(const wchar_t* prefix) {
   return search.Found;
 }
 
+// The child whose class name is `name` in any case (a class the probe has
+// not registered itself cannot be searched by name).
+HWND ChildNamed(HWND parent, const wchar_t* name) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t cls[64] = {};
+    GetClassNameW(child, cls, 64);
+    if (lstrcmpiW(cls, name) == 0) return child;
+  }
+  return nullptr;
+}
+
 bool MenuShown() {
   HWND menu = FindWindowW(L"#32768", nullptr);
   return menu && IsWindowVisible(menu);
@@ -79,7 +100,7 @@ POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom)
 HWND EditorList() { return ChildOfClass(Top(L"MyEvEdit:"), WC_LISTVIEWW); }
 HWND EditorTree() { return ChildOfClass(Top(L"MyEvEdit:"), WC_TREEVIEWW); }
 
-int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2) {
+int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const wchar_t* arg3) {
   if (what == L"bar") {
     HWND bar = nullptr;
     if (!WaitFor([&] { return (bar = Top(L"MyMain:")) != nullptr; })) return 1;
@@ -212,6 +233,65 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2) {
                ? 0
                : 1;
   }
+  if (what == L"clip" && arg) {
+    const size_t bytes = (std::wcslen(arg) + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(block), arg, bytes);
+    GlobalUnlock(block);
+    if (!OpenClipboard(nullptr)) return 1;
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+    CloseClipboard();
+    return put ? 0 : 1;
+  }
+  if (what == L"menu-item" && arg) {
+    HWND menu = nullptr;
+    if (!WaitFor([&] { return (menu = FindWindowW(L"#32768", nullptr)) && IsWindowVisible(menu); }))
+      return 1;
+    const int item = _wtoi(arg);
+    RECT r{};
+    GetClientRect(menu, &r);
+    const LONG w = (r.right - r.left) / 3, h = (r.bottom - r.top) / 4;
+    PrintPoint(menu, {w * (item / 4) + w / 2, h * (item % 4) + h / 2});
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"flash" && arg) {
+    HWND flash = nullptr, field = nullptr, note = nullptr;
+    if (!WaitFor([&] {
+          flash = Top(L"MyFlash:");
+          field = flash ? ChildOfClass(ChildOfClass(flash, L"ComboBox"), L"Edit") : nullptr;
+          note = flash ? ChildNamed(flash, L"RichEdit20W") : nullptr;
+          return field && note && WindowText(note) == arg;
+        }))
+      return 1;
+    RECT r{};
+    GetClientRect(field, &r);
+    PrintPoint(field, Centre(r));
+    for (const AreaRect& a : FlashAreas(Edition::Russian))
+      if (a.Command == kFlashFile) {
+        std::printf(" ");
+        PrintPoint(flash, {a.X + a.W / 2, a.Y + a.H / 2});
+      }
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"flash-gone") return WaitFor([] { return !Top(L"MyFlash:"); }) ? 0 : 1;
+  if (what == L"flash-top" && arg && arg2 && arg3) {
+    const std::string subject = PageFromWide(Edition::Russian, arg2);
+    const std::string note = PageFromWide(Edition::Russian, arg3);
+    return WaitFor([&] {
+             const std::string f = ReadFileBytes(std::wstring(arg) + L"userdata\\flash.txt");
+             const size_t end = f.find("\r\n");
+             if (end == std::string::npos) return false;
+             const std::string header = f.substr(0, end), tail = "    > " + subject;
+             return header[0] == '=' && header.size() >= tail.size() &&
+                    header.compare(header.size() - tail.size(), tail.size(), tail) == 0 &&
+                    f.compare(end + 2, note.size() + 3, " " + note + "\r\n") == 0;
+           }, 5000)
+               ? 0
+               : 1;
+  }
   if (what == L"exit") {
     MessageBoxAnswer answer(L"Zelmora", IDYES);
     PostMessageW(Top(L"MyMain:"), WM_COMMAND, kCmdExit, 0);
@@ -226,5 +306,5 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2) {
 
 int wmain(int argc, wchar_t** argv) {
   return zel::test::Run(argc > 1 ? argv[1] : L"", argc > 2 ? argv[2] : nullptr,
-                        argc > 3 ? argv[3] : nullptr);
+                        argc > 3 ? argv[3] : nullptr, argc > 4 ? argv[4] : nullptr);
 }

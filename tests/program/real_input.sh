@@ -129,6 +129,22 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   probe rows 0 || fail "Yes left the row in the list"
   probe events "$folder" 0 || fail "the deleted event is still in the work file"
   echo "real_input: the editor listed, opened and deleted the event"
+
+  probe clip "Real note" || fail "no text on the clipboard"
+  xdotool mousemove "$cx" "$cy" click 3
+  probe menu-open || fail "a right click on the bar opened no menu"
+  read -r ix iy < <(probe menu-item 8) || fail "no menu item"
+  xdotool mousemove "$ix" "$iy" click 1
+  read -r sx sy fx fy < <(probe flash "Real note") || fail "quick notes did not open with the clipboard text"
+  xdotool mousemove "$sx" "$sy" click 1
+  sleep 0.3
+  xdotool type --delay 50 "Real subject"
+  sleep 0.3
+  shot flash
+  xdotool mousemove "$fx" "$fy" click 1
+  probe flash-gone || fail "a click on the filing picture left quick notes open"
+  probe flash-top "$folder" "Real subject" "Real note" || fail "the note is not on top of flash.txt"
+  echo "real_input: quick notes caught the clipboard and filed the note on top"
   probe exit || fail "the program did not end after its question"
   wineserver -k 2>/dev/null || true
 '

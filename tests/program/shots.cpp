@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,31 @@ void WriteTuning(const std::wstring& dir, bool english, bool twelveHour, bool su
   WriteFileBytes(dir + L"vell.tun", &t, english ? 486 : sizeof t);
 }
 
+// Quick notes with a caught text and its subject, at the top left.
+void ShootFlash(Program& program, HWND bar, const std::wstring& suffix) {
+  const bool ru = suffix == L"-ru";
+  const std::wstring text = ru ? W("Купить хлеба и молока\r\nЗабрать пальто из химчистки")
+                               : L"Buy bread and milk\r\nFetch the coat from the cleaners";
+  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(block), text.c_str(), bytes);
+  GlobalUnlock(block);
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+  }
+  PostMessageW(bar, WM_COMMAND, kCmdFlash, 0);
+  HWND flash = program.WaitWindow(L"MyFlash:");
+  if (!flash) return;
+  if (ru) SetWindowPos(flash, nullptr, 20, 40, 660, 360, SWP_NOZORDER);
+  HWND subject = ChildOfClass(ChildOfClass(flash, L"ComboBox"), L"Edit");
+  const std::wstring title = ru ? W("дом") : L"home";
+  SendMessageW(subject, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
+  SaveScreen((L"flash" + suffix).c_str());
+  program.Close(flash);
+}
+
 // The editor on a full table, then the event dialog of one of its events
 // (24-hour, week from Monday) and a new event (12-hour, week from Sunday).
 void ShootEditing(Ed edition) {
@@ -85,6 +111,7 @@ void ShootEditing(Ed edition) {
       SetWindowPos(editor, nullptr, 20, 40, 980, 640, SWP_NOZORDER);
       SaveScreen((L"editor" + suffix).c_str());
       program.Close(editor);
+      ShootFlash(program, bar, suffix);
     }
     PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
     if (HWND dialog = program.WaitWindow(L"MyAlarmDlg:")) {

@@ -1,5 +1,7 @@
 #include "support/test_seam.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -12,6 +14,10 @@ namespace zel::test {
 std::FILE* TestSeam::OpenStream(const std::string& path, const char* mode) {
   if (OnOpen) OnOpen(path, mode);
   if (NoNewFiles && mode[0] != 'r') return nullptr;
+  if (Locked.count(path)) {
+    errno = 13;  // access denied
+    return nullptr;
+  }
   return PlatformSeam::OpenStream(path, mode);
 }
 

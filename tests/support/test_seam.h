@@ -36,6 +36,7 @@ class TestSeam : public PlatformSeam, public TQuietWindowSide {
   std::vector<int> Answers;  // answers to the next boxes; kIdOk/kIdYes when empty
   std::set<std::string> Unwritable;  // files whose replacement the system refuses
   bool NoNewFiles = false;           // the system refuses to create any file
+  std::set<std::string> Locked;      // files another program holds: no open succeeds
   // Told of every file opened, before it is.
   std::function<void(const std::string& path, const char* mode)> OnOpen;
 

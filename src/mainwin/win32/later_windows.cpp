@@ -2,7 +2,6 @@
 
 namespace zel {
 
-void OpenFlash(TApp&) {}
 void OpenSettings(TApp&) {}
 void OpenNotebook(TApp&, int) {}
 

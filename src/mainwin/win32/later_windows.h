@@ -1,12 +1,11 @@
 // Open-or-raise operations of the windows that come with their own work
-// (quick notes, settings, address book). Until then they do nothing.
+// (settings, address book). Until then they do nothing.
 #pragma once
 
 namespace zel {
 
 struct TApp;
 
-void OpenFlash(TApp& app);
 void OpenSettings(TApp& app);
 void OpenNotebook(TApp& app, int page);
 
