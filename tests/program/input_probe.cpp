@@ -17,6 +17,7 @@
 //   history DIR T  the message history of the install folder DIR starts
 //                  with the line T, once
 //   editor         the event editor with its list and tree
+//   editor-gone    no event editor
 //   tree-point N   prints the screen point of the tree item running N
 //   row-point N    prints the screen point of the list's row N
 //   rows N         the list holds N rows
@@ -178,6 +179,7 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
                ? 0
                : 1;
   }
+  if (what == L"editor-gone") return WaitFor([] { return !Top(L"MyEvEdit:"); }) ? 0 : 1;
   if (what == L"editor") return WaitFor([] { return EditorList() && EditorTree(); }) ? 0 : 1;
   if (what == L"tree-point" && arg) {
     HWND tree = EditorTree();

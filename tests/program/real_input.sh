@@ -130,6 +130,9 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   probe events "$folder" 0 || fail "the deleted event is still in the work file"
   echo "real_input: the editor listed, opened and deleted the event"
 
+  # The editor lies over the bar: Esc closes it.
+  xdotool key Escape
+  probe editor-gone || fail "Esc left the editor open"
   probe clip "Real note" || fail "no text on the clipboard"
   xdotool mousemove "$cx" "$cy" click 3
   probe menu-open || fail "a right click on the bar opened no menu"
