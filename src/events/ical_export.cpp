@@ -103,11 +103,13 @@ std::string Flags(const TEventRec& e) {
   return s.empty() ? "NONE" : s;
 }
 
-// Whether SUMMARY (UTF-8 TEXT) gives the stored bytes back.
+// Whether SUMMARY (UTF-8 TEXT, which has no control characters) gives the
+// stored bytes back. Every byte of a page with a portable table comes back;
+// a page the system converts is tried.
 bool TextCarries(Edition edition, std::string_view bytes) {
   for (unsigned char c : bytes)
-    if (c < 0x20 && c != '\t') return false;
-  return FromUtf8(edition, ToUtf8(edition, bytes)) == bytes;
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+  return HasPortableTable(TextCodePage(edition)) || FromUtf8(edition, ToUtf8(edition, bytes)) == bytes;
 }
 
 // DTSTART and RRULE from the first due minute, or a start that is excluded.

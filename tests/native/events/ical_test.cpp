@@ -220,10 +220,15 @@ TEST(IcsRoundTrip, GivesTheSameRecords) {
     }
     // Texts SUMMARY cannot carry exactly: control bytes; a byte the page lacks.
     TEventRec odd = MakeEvent(2100, 2, 29, 23, 59, kPeriodOnce);
-    odd.Message.Set(std::string("a\x01\rb\nc", 6));
+    odd.Message.Set(std::string("a\x01\rb\nc\x7f", 7));
     odd.FileName.Set(std::string("\x98\xff", 2));
     odd.Slot = 100;
     events.push_back(odd);
+    // A byte the page leaves undefined still comes back through SUMMARY.
+    TEventRec undefinedByte = MakeEvent(2026, 1, 1, 0, 0, kPeriodOnce);
+    undefinedByte.Message.Set("x\x98y\x81");
+    undefinedByte.Slot = 101;
+    events.push_back(undefinedByte);
     TEventRec full = MakeEvent(2026, 1, 1, 0, 0, kPeriodDaily);
     full.Message.Set(std::string(100, edition == Edition::Russian ? '\xDF' : 'W'));
     full.Slot = 1000;
