@@ -1,7 +1,6 @@
 #include "events/ical_export.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "events/calendar.h"
 #include "events/ical_text.h"
@@ -126,11 +125,7 @@ std::string When(const std::optional<TEventRec>& first, const std::string& rule,
 
 }  // namespace
 
-std::string IcsUid(int slot) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "zelmora-event-%d", slot);
-  return buf;
-}
+std::string IcsUid(int slot) { return std::string(kIcsUidPrefix) + std::to_string(slot); }
 
 std::string HexBytes(std::string_view bytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -257,7 +252,7 @@ std::string EventsToIcs(const std::vector<TEventRec>& events, const TIcsExportOp
     if (eve) eveRule = "FREQ=YEARLY;BYMONTH=" + std::to_string(eve->Month) +
                        ";BYMONTHDAY=" + std::to_string(eve->Day);
     std::string eveText = TextsOf(o.edition).JubileeEvePrefix + message;
-    s += "BEGIN:VEVENT\r\n" + Text("UID", uid + kIcsEveSuffix) + stamp + When(eve, eveRule, o.from);
+    s += "BEGIN:VEVENT\r\n" + Text("UID", uid + std::string(kIcsEveSuffix)) + stamp + When(eve, eveRule, o.from);
     s += Text("SUMMARY", EscapeIcalText(ToUtf8(o.edition, eveText))) + cancelled;
     s += Text("RELATED-TO", uid) + Text(kXEveOf, uid) + "END:VEVENT\r\n";
   }

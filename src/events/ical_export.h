@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "events/event_record.h"
@@ -36,7 +37,8 @@ std::optional<TEventRec> FirstEveMinute(const TEventRec& e, const TEventRec& fro
 // The same event keeps its UID from export to export: the slot number,
 // which an event keeps for its whole life.
 std::string IcsUid(int slot);
-inline constexpr const char* kIcsEveSuffix = "-eve";
+inline constexpr std::string_view kIcsUidPrefix = "zelmora-event-";
+inline constexpr std::string_view kIcsEveSuffix = "-eve";
 
 // Our own properties, which carry what the rule does not show.
 inline constexpr const char* kXPeriod = "X-ZELMORA-PERIOD";

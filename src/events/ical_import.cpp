@@ -573,8 +573,22 @@ std::string MapForeign(const Reader& rd, const Props& p, TEventRec& e) {
   return {};
 }
 
+// Our anniversary's eve, also in a copy another calendar wrote without our
+// own properties: it comes with the anniversary.
+bool IsOwnEve(const Props& p) {
+  if (Prop(p, kXEveOf)) return true;
+  const TIcalLine* uid = Prop(p, "UID");
+  if (!uid) return false;
+  std::string_view v(uid->Value);
+  if (v.size() <= kIcsUidPrefix.size() + kIcsEveSuffix.size() || v.substr(0, kIcsUidPrefix.size()) != kIcsUidPrefix ||
+      v.substr(v.size() - kIcsEveSuffix.size()) != kIcsEveSuffix)
+    return false;
+  v = v.substr(kIcsUidPrefix.size(), v.size() - kIcsUidPrefix.size() - kIcsEveSuffix.size());
+  return v.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 void ReadEvent(Reader& rd, const Props& p, int ordinal, TIcsReading& out) {
-  if (Prop(p, kXEveOf)) return;  // an anniversary's eve comes with the anniversary
+  if (IsOwnEve(p)) return;
   TEventRec e;
   ResetEvent(e);
   std::memset(e.Reserved136, 0, sizeof e.Reserved136);

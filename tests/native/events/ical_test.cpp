@@ -245,6 +245,23 @@ TEST(IcsRoundTrip, GivesTheSameRecords) {
   }
 }
 
+TEST(IcsRoundTrip, ThroughACalendarThatDropsOurPropertiesAnAnniversaryStaysYearly) {
+  TEventRec e = MakeEvent(2004, 3, 1, 9, 30, kPeriodJubilee, 0, "Свадьба", 7);
+  std::string file = Export(Edition::Russian, {e}), copy;
+  for (size_t pos = 0; pos < file.size();) {
+    size_t end = file.find("\r\n", pos) + 2;
+    if (file.compare(pos, 10, "X-ZELMORA-") != 0) copy += file.substr(pos, end - pos);
+    pos = end;
+  }
+  TIcsReading r = ReadIcs(Edition::Russian, copy, Moscow);
+  ASSERT_EQ(r.Events.size(), 1u);  // the eve comes with the anniversary
+  EXPECT_TRUE(r.Skipped.empty());
+  const TEventRec& back = r.Events[0];
+  EXPECT_EQ(int{back.Period}, kPeriodAnnual);
+  EXPECT_TRUE(SameMonthDayTime(back, e));
+  EXPECT_EQ(back.Message.Get(), e.Message.Get());
+}
+
 TEST(IcsRoundTrip, SummaryIsUtf8AndDisabledIsCancelled) {
   TEventRec e = MakeEvent(2026, 5, 1, 7, 0, kPeriodDaily, 0, "Зарядка, бег");
   e.Disabled = kTrue;
