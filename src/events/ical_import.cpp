@@ -256,6 +256,7 @@ std::string ReadRule(std::string_view text, Rule& r) {
   if (!list("BYMINUTE", 0, 59, r.Minutes) || !list("BYHOUR", 0, 23, r.Hours) ||
       !list("BYMONTHDAY", -31, 31, r.MonthDays) || !list("BYMONTH", 1, 12, r.Months))
     return "a malformed rule";
+  if (std::find(r.MonthDays.begin(), r.MonthDays.end(), 0) != r.MonthDays.end()) return "a malformed rule";
   if (parts.count("BYDAY")) {
     for (const std::string& v : Split(parts["BYDAY"], ',')) {
       if (v.size() < 2) return "a malformed rule";
@@ -397,8 +398,8 @@ std::string MapRule(Edition edition, const Rule& r, const TIcalTime& start, Mapp
       m.WeekMask = mask;
       return {};
     }
-    if ((mask & (mask - 1)) != 0 || 7 * r.Interval > kCycleMax)
-      return "every " + every + " weeks on more than one day";
+    if ((mask & (mask - 1)) != 0) return "every " + every + " weeks on more than one day";
+    if (7 * r.Interval > kCycleMax) return "a cycle of " + every + " weeks";
     // Every n weeks on one day: a cycle of 7n days from the first such day.
     int weekday = 1;
     while (!(mask >> (weekday - 1) & 1)) ++weekday;
@@ -413,7 +414,8 @@ std::string MapRule(Edition edition, const Rule& r, const TIcalTime& start, Mapp
   if (r.Freq == "MONTHLY") {
     if (!r.Days.empty()) return "monthly by weekday";
     if (r.Interval != 1) return "every " + every + " months";
-    if (!r.Months.empty() || r.MonthDays.size() > 1) return "several days of the month";
+    if (!r.Months.empty()) return "a monthly rule limited to some months";
+    if (r.MonthDays.size() > 1) return "several days of the month";
     if (!r.MonthDays.empty() && r.MonthDays[0] < 0) return "days counted from the month's end";
     m.Period = kPeriodMonthDay;
     m.Start = at;
@@ -438,7 +440,7 @@ std::string MapRule(Edition edition, const Rule& r, const TIcalTime& start, Mapp
     if (!IsValidDate(m.Start.Year, m.Start.Month, m.Start.Day)) return "a day its month does not have";
     return {};
   }
-  return "a rule by " + (r.Freq.empty() ? std::string("nothing") : Upper(r.Freq));
+  return "a rule repeating " + r.Freq;
 }
 
 // ---- events ----------------------------------------------------------------
