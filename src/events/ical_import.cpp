@@ -15,11 +15,21 @@
 namespace zel {
 namespace {
 
-using Props = std::multimap<std::string, TIcalLine>;
+// The properties of one component, in file order (a dozen or so: a scan is
+// the quickest look-up).
+using Props = std::vector<const TIcalLine*>;
 
-const TIcalLine* Prop(const Props& props, const std::string& name) {
-  auto it = props.find(name);
-  return it == props.end() ? nullptr : &it->second;
+const TIcalLine* Prop(const Props& props, std::string_view name) {
+  for (const TIcalLine* l : props)
+    if (l->Name == name) return l;
+  return nullptr;
+}
+
+std::vector<const TIcalLine*> All(const Props& props, std::string_view name) {
+  std::vector<const TIcalLine*> all;
+  for (const TIcalLine* l : props)
+    if (l->Name == name) all.push_back(l);
+  return all;
 }
 
 std::string Upper(std::string s) {
@@ -125,10 +135,10 @@ Observance ReadObservance(const Props& p, bool& ok) {
   o.Start = *t;
   o.OffsetTo = *offTo;
   o.OffsetFrom = *offFrom;
-  auto [rb, re] = p.equal_range("RRULE");
-  if (std::distance(rb, re) > 1) ok = false;
-  if (rb != re) {
-    for (const std::string& part : Split(rb->second.Value, ';')) {
+  std::vector<const TIcalLine*> rules = All(p, "RRULE");
+  if (rules.size() > 1) ok = false;
+  if (!rules.empty()) {
+    for (const std::string& part : Split(rules[0]->Value, ';')) {
       size_t eq = part.find('=');
       std::string key = Upper(part.substr(0, eq)), value = eq == part.npos ? "" : Upper(part.substr(eq + 1));
       if (key == "FREQ") {
@@ -155,9 +165,8 @@ Observance ReadObservance(const Props& p, bool& ok) {
     }
     ok = ok && o.RuleMonth != 0 && o.RuleWeekday != 0;
   }
-  auto [db, de] = p.equal_range("RDATE");
-  for (auto it = db; it != de; ++it)
-    for (const std::string& v : Split(it->second.Value, ',')) {
+  for (const TIcalLine* rdate : All(p, "RDATE"))
+    for (const std::string& v : Split(rdate->Value, ',')) {
       auto d = ParseIcalTime(v);
       if (!d) ok = false;
       else o.Dates.push_back(d->Minutes());
@@ -551,7 +560,7 @@ std::string MapForeign(const Reader& rd, const Props& p, TEventRec& e) {
   if (Prop(p, "RECURRENCE-ID")) return "a changed occurrence of a repeating event (RECURRENCE-ID)";
   if (Prop(p, "RDATE")) return "extra dates (RDATE)";
   if (Prop(p, "EXDATE")) return "excluded dates (EXDATE)";
-  if (p.count("RRULE") > 1) return "more than one rule";
+  if (All(p, "RRULE").size() > 1) return "more than one rule";
   const TIcalLine* start = Prop(p, "DTSTART");
   if (!start) return "no start (DTSTART)";
   TIcalTime t;
@@ -646,7 +655,7 @@ TIcsReading ReadIcs(Edition edition, std::string_view file, const TUtcToLocal& t
         }
       } else if (!stack.empty()) {
         if (stack.back() == "VTIMEZONE" && l.Name == "TZID") zoneName = l.Value;
-        if (stack.back() == "STANDARD" || stack.back() == "DAYLIGHT") part.emplace(l.Name, l);
+        if (stack.back() == "STANDARD" || stack.back() == "DAYLIGHT") part.push_back(&l);
       }
     }
   }
@@ -671,7 +680,7 @@ TIcsReading ReadIcs(Edition edition, std::string_view file, const TUtcToLocal& t
       if (stack.back() == "VEVENT" && stack.size() == 2) ReadEvent(rd, props, ordinal, out);
       stack.pop_back();
     } else if (stack.size() == 2 && stack.back() == "VEVENT") {
-      props.emplace(l.Name, l);
+      props.push_back(&l);
     }
   }
   return out;
