@@ -161,7 +161,8 @@ std::optional<TEventRec> FirstDueMinute(Edition edition, const TEventRec& event,
   switch (e.Period) {
     case kPeriodOnce:
       p = MakeProbe(e);
-      if (!IsValidDate(p.Year, p.Month, p.Day) || !InGregorian(p) || !IsDue(edition, e, p, false, false))
+      if (!IsValidDate(p.Year, p.Month, p.Day) || !InGregorian(p) || p.Hour > 23 || p.Minute > 59 ||
+          !IsDue(edition, e, p, false, false))
         return std::nullopt;
       return p;
     case kPeriodAnnual:

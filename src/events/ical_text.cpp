@@ -96,7 +96,9 @@ std::string EscapeIcalText(std::string_view utf8) {
       case ';': out += "\\;"; break;
       case ',': out += "\\,"; break;
       case '\n': out += "\\n"; break;
-      default: out.push_back(c);
+      default:
+        // TEXT has no other control characters.
+        if ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t') out.push_back(c);
     }
   }
   return out;

@@ -27,7 +27,8 @@ struct TIcalLine {
 // dropped.
 std::vector<TIcalLine> ParseIcalLines(std::string_view file);
 
-// TEXT: backslash, semicolon, comma and line feed escaped, and back.
+// TEXT: backslash, semicolon, comma and line feed escaped, and back; the
+// other control characters but TAB are left out.
 std::string EscapeIcalText(std::string_view utf8);
 std::string UnescapeIcalText(std::string_view value);
 

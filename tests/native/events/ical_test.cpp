@@ -139,7 +139,9 @@ TEST(IcsExport, FirstDueMinuteIsTheFirstMinuteTheDueTestHolds) {
 TEST(IcsExport, NeverDueEventsKeepOnlyAnExcludedStart) {
   TEventRec noDays = MakeEvent(2000, 1, 1, 8, 0, kPeriodWeekdays);
   TEventRec leap2100 = MakeEvent(2100, 2, 29, 8, 0, kPeriodOnce);
-  for (const TEventRec& e : {noDays, leap2100}) {
+  TEventRec damaged = MakeEvent(2030, 1, 1, 8, 0, kPeriodOnce);
+  damaged.Hour = 25;
+  for (const TEventRec& e : {noDays, leap2100, damaged}) {
     auto lines = Unfolded(Export(Edition::Russian, {e}));
     EXPECT_TRUE(Has(lines, "DTSTART:20261213T100000"));
     EXPECT_TRUE(Has(lines, "EXDATE:20261213T100000"));
@@ -234,7 +236,13 @@ TEST(IcsRoundTrip, GivesTheSameRecords) {
     full.Slot = 1000;
     events.push_back(full);
 
-    TIcsReading back = ReadIcs(edition, Export(edition, events), Moscow);
+    const std::string file = Export(edition, events);
+    for (size_t i = 0; i < file.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(file[i]);
+      bool lineEnd = (c == '\r' && file[i + 1] == '\n') || (c == '\n' && file[i - 1] == '\r');
+      EXPECT_TRUE(c == '\t' || lineEnd || (c >= 0x20 && c != 0x7F)) << "a control byte at " << i;
+    }
+    TIcsReading back = ReadIcs(edition, file, Moscow);
     SCOPED_TRACE(edition == Edition::Russian ? "ru" : "en");
     for (const TIcsSkipped& k : back.Skipped) ADD_FAILURE() << k.Event << ": " << k.Reason;
     ASSERT_EQ(back.Events.size(), events.size());
