@@ -98,5 +98,18 @@ for edition in ru en; do
   rm -f "$T/back.rwo"
 done
 
+# A UTC time comes in on this system's wall clock (natively: Wine takes its
+# zone once, when its server starts, not from TZ).
+if [[ "$(basename "$VELLCTL")" != *wine* ]]; then
+  printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:utc\r\nDTSTART:20270115T223000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >"$T/utc.ics"
+  for zone in Asia/Tokyo America/New_York; do
+    rm -f "$T/utc.rwo"
+    TZ=$zone "$VELLCTL" ics-import "$T/utc.rwo" "$T/utc.ics" >/dev/null
+    want="$(TZ=$zone date -d '2027-01-15 22:30 UTC' '+%Y-%m-%d %H:%M')"
+    got="$("$VELLCTL" list "$T/utc.rwo" | tail -n 1 | cut -c7-22)"
+    [ "$got" = "$want" ] || { echo "FAIL: UTC in $zone: $got, want $want"; failures=$((failures + 1)); }
+  done
+fi
+
 if [ "$failures" -gt 0 ]; then echo "$failures failed"; exit 1; fi
 echo "ics check: both editions agree with the independent reader"
