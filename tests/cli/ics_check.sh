@@ -2,7 +2,8 @@
 # The iCalendar export against an independent reader: Debian's
 # python3-icalendar and python3-dateutil expand every exported rule over two
 # years, and the minutes must be exactly those at which `vellctl run` fires
-# each event (its anniversaries' eves included), in both editions. Then the
+# each event (its anniversaries' eves included; the start-up's catch-ups of
+# what was missed before FROM are no occurrences), in both editions. Then the
 # file is imported back and must give the same records.
 # Usage: ics_check.sh PATH-TO-VELLCTL
 set -uo pipefail

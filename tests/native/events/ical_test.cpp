@@ -434,7 +434,7 @@ TEST_F(IcsImportTable, JoinsIntoFreeSlotsAndReportsWhatFindsNone) {
   EXPECT_EQ(int{SlotRec(store, 4).Slot}, 0);
 }
 
-TEST(IcsImport, DamagedFilesNeverCrashAndLoseNothingTheyHold) {
+TEST(IcsImport, DamagedFilesGiveNoHalfReadEvent) {
   std::string good = Calendar(Event("DTSTART:20270101T070000\r\n"));
   const std::string damaged[] = {
       good.substr(0, good.size() / 2),                  // cut off inside the event
