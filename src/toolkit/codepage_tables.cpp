@@ -5,6 +5,10 @@
 // U+F700 + byte above, so that every byte round-trips.
 #include "toolkit/codepage_tables.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 namespace zel {
 namespace {
 
@@ -276,8 +280,39 @@ const HighHalf* PortableTable(int page) {
   }
 }
 
+namespace {
+
+constexpr const HighHalf* kTables[] = {&kCp437,  &kCp850,  &kCp866,  &kCp874,  &kCp1250,
+                                       &kCp1251, &kCp1252, &kCp1253, &kCp1254, &kCp1255,
+                                       &kCp1256, &kCp1257, &kCp1258};
+constexpr std::size_t kTableCount = sizeof kTables / sizeof kTables[0];
+
+// Each table's characters in order, with their bytes: every text saved in
+// a page is converted character by character, so the search is binary.
+using Reverse = std::array<std::pair<char16_t, std::uint8_t>, 128>;
+const std::array<Reverse, kTableCount>& Reverses() {
+  static const std::array<Reverse, kTableCount> reverses = [] {
+    std::array<Reverse, kTableCount> r{};
+    for (std::size_t t = 0; t < kTableCount; ++t) {
+      for (int i = 0; i < 128; ++i) r[t][i] = {(*kTables[t])[i], static_cast<std::uint8_t>(0x80 + i)};
+      std::sort(r[t].begin(), r[t].end());
+    }
+    return r;
+  }();
+  return reverses;
+}
+
+}  // namespace
+
 std::optional<char> ByteOf(const HighHalf& high, char16_t ch) {
   if (ch < 0x80) return static_cast<char>(ch);
+  for (std::size_t t = 0; t < kTableCount; ++t) {
+    if (kTables[t] != &high) continue;
+    const Reverse& r = Reverses()[t];
+    auto it = std::lower_bound(r.begin(), r.end(), std::make_pair(ch, std::uint8_t{0}));
+    if (it != r.end() && it->first == ch) return static_cast<char>(it->second);
+    return std::nullopt;
+  }
   for (int i = 0; i < 128; ++i)
     if (high[i] == ch) return static_cast<char>(0x80 + i);
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "vellctl/commands.h"
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -13,6 +14,9 @@
 #include "events/calendar.h"
 #include "events/event_table.h"
 #include "events/exchange.h"
+#include "events/ical_export.h"
+#include "events/ical_import.h"
+#include "events/ical_text.h"
 #include "events/occurrence.h"
 #include "events/passes.h"
 #include "events/work_file.h"
@@ -30,6 +34,8 @@ constexpr const char* kUsage =
     "  run WORK \"FROM\" \"TO\" [--twelve-hour] [--save]\n"
     "  export WORK\n"
     "  import WORK FILE [--replace]\n"
+    "  ics-export WORK OUT.ics [--from \"YYYY-MM-DD HH:MM\"] [--selected SLOTS]\n"
+    "  ics-import WORK IN.ics [--replace]\n"
     "  clock \"FORMAT\" \"YYYY-MM-DD HH:MM\" [--events N] [--twelve-hour]\n"
     "  history WORK\n"
     "  list WORK\n";
@@ -47,6 +53,8 @@ struct Options {
   int codePage = 0;  // 0: the edition's usual page
   bool haveEvents = false;
   std::int32_t events = 0;
+  std::string from;      // ics-export --from
+  std::string selected;  // ics-export --selected
 };
 
 Options Parse(const std::vector<std::string>& args) {
@@ -57,10 +65,14 @@ Options Parse(const std::vector<std::string>& args) {
                                               "--replace"};
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--edition" || a == "--events" || a == "--codepage") {
+    if (a == "--edition" || a == "--events" || a == "--codepage" || a == "--from" ||
+        a == "--selected") {
       if (i + 1 >= args.size()) throw Failure(a + " needs a value");
       const std::string& v = args[++i];
-      if (a == "--edition") {
+      if (a == "--from" || a == "--selected") {
+        if (o.command != "ics-export") throw Failure(a + " does not apply to " + o.command);
+        (a == "--from" ? o.from : o.selected) = v;
+      } else if (a == "--edition") {
         if (v == "ru") o.edition = Edition::Russian;
         else if (v == "en") o.edition = Edition::English;
         else throw Failure("unknown edition: " + v);
@@ -270,6 +282,95 @@ int CmdImport(const Options& o) {
   return rep.Failed ? 1 : 0;
 }
 
+// "3,7,10-12": slots in the order given.
+std::vector<int> ParseSlots(const std::string& text) {
+  std::vector<int> slots;
+  for (size_t start = 0; start <= text.size();) {
+    size_t comma = text.find(',', start);
+    std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    start = comma == std::string::npos ? text.size() + 1 : comma + 1;
+    size_t dash = part.find('-', 1);
+    auto slot = [&](const std::string& s) {
+      auto n = ParseInt32(s);
+      if (!n || s.find_first_of(" $+-") != std::string::npos || *n < 1 || *n > kSlotCount)
+        throw Failure("not a slot list (numbers 1-" + std::to_string(kSlotCount) + "): " + text);
+      return *n;
+    };
+    int first = slot(part.substr(0, dash)), last = dash == std::string::npos ? first : slot(part.substr(dash + 1));
+    if (last < first) throw Failure("not a slot list: " + text);
+    for (int n = first; n <= last; ++n) slots.push_back(n);
+  }
+  return slots;
+}
+
+int CmdIcsExport(const Options& o) {
+  Expect(o, 2, {});
+  Session s(o);
+  TEventRec from{};
+  if (!o.from.empty()) {
+    from = ParseMoment(o.from, true);
+  } else {
+    ResetEvent(from);
+    GetNow(s.os, from);
+  }
+  s.Load(o.positional[0]);
+  std::vector<TEventRec> events;
+  if (o.selected.empty()) {
+    for (const TEventRec& e : s.store().Work.Events)
+      if (e.Slot != 0) events.push_back(e);
+  } else {
+    for (int n : ParseSlots(o.selected))
+      if (SlotRec(s.store(), n).Slot != 0) events.push_back(SlotRec(s.store(), n));
+    if (events.empty()) throw Failure("none of the slots " + o.selected + " holds an event");
+  }
+  std::time_t t = std::time(nullptr);
+  std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &t);
+#else
+  gmtime_r(&t, &utc);
+#endif
+  TIcsExportOptions options{o.edition, from,
+                            IcalTimeText(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                                         utc.tm_hour, utc.tm_min, true)};
+  if (WriteWholeFile(s.os, o.positional[1], EventsToIcs(events, options)))
+    throw Failure("cannot write " + o.positional[1]);
+  return 0;
+}
+
+// The local wall clock of this system, as the program's own clock shows it.
+bool UtcToLocal(std::int64_t utcMinutes, std::int64_t& localMinutes) {
+  std::time_t t = static_cast<std::time_t>(utcMinutes * 60);
+  std::tm local{};
+#ifdef _WIN32
+  if (localtime_s(&local, &t) != 0) return false;
+#else
+  if (!localtime_r(&t, &local)) return false;
+#endif
+  localMinutes = GregorianDays(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                               static_cast<unsigned>(local.tm_mday)) * 1440 +
+                 local.tm_hour * 60 + local.tm_min;
+  return true;
+}
+
+int CmdIcsImport(const Options& o) {
+  Expect(o, 2, {"--replace"});
+  Session s(o);
+  s.Load(o.positional[0], true);
+  std::string text;
+  if (!ReadFileBytes(s.os, o.positional[1], text)) throw Failure("cannot open " + o.positional[1]);
+  TIcsImportReport rep =
+      ImportIcs(s.store(), o.edition, text, o.flags.count("--replace") > 0, UtcToLocal);
+  if (rep.NotICalendar)
+    throw Failure(o.positional[1] + " is not an iCalendar file (it does not begin with BEGIN:VCALENDAR)");
+  for (const TIcsSkipped& k : rep.Skipped)
+    std::fprintf(stderr, "vellctl: %s: skipped \"%s\": %s\n", o.positional[1].c_str(), k.Event.c_str(),
+                 k.Reason.c_str());
+  if (rep.Added > 0) s.Save();
+  Print(std::to_string(rep.Added) + " added, " + std::to_string(rep.Skipped.size()) + " skipped");
+  return rep.Skipped.empty() ? 0 : 1;
+}
+
 int CmdClock(const Options& o) {
   Expect(o, 2, {"--twelve-hour"});
   Session s(o);
@@ -338,6 +439,8 @@ int RunVellctl(const std::vector<std::string>& args) {
     if (o.command == "run") return CmdRun(o);
     if (o.command == "export") return CmdExport(o);
     if (o.command == "import") return CmdImport(o);
+    if (o.command == "ics-export") return CmdIcsExport(o);
+    if (o.command == "ics-import") return CmdIcsImport(o);
     if (o.command == "clock") return CmdClock(o);
     if (o.command == "history") return CmdHistory(o);
     if (o.command == "list") return CmdList(o);

@@ -126,6 +126,26 @@ check "saved run keeps every byte" 0 "" "$VELLCTL" run "$T/stray.rwo" "2005-03-0
 [ "$(md5sum <"$T/stray.rwo")" = "$sum_before" ] && passes=$((passes + 1)) ||
   { echo "FAIL: a saved run changed stray bytes"; failures=$((failures + 1)); }
 
+# iCalendar: the selected slots go out; what maps comes in, the rest is named.
+check "ics-export of two slots" 0 "" "$VELLCTL" ics-export "$W" "$T/two.ics" --from "2005-03-07 10:00" --selected 4,2
+[ "$(grep -c '^BEGIN:VEVENT' "$T/two.ics")" = 3 ] && grep -q $'^UID:zelmora-event-4-eve\r$' "$T/two.ics" &&
+  grep -q $'^RRULE:FREQ=WEEKLY;BYDAY=MO\r$' "$T/two.ics" && passes=$((passes + 1)) ||
+  { echo "FAIL: ics-export of slots 4 and 2"; failures=$((failures + 1)); }
+check "ics-export of free slots" 2 "" "$VELLCTL" ics-export "$W" "$T/none.ics" --selected 900-902
+[ ! -e "$T/none.ics" ] && passes=$((passes + 1)) || { echo "FAIL: an empty selection wrote a file"; failures=$((failures + 1)); }
+check "a slot list that is none" 2 "" "$VELLCTL" ics-export "$W" "$T/none.ics" --selected 0,1001
+check "--from of another command" 2 "" "$VELLCTL" list "$W" --from "2005-03-07 10:00"
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Врач\r\nDTSTART:20050310T083000\r\nEND:VEVENT\r\n'\
+'BEGIN:VEVENT\r\nSUMMARY:Отчёт\r\nDTSTART:20050310T083000\r\nRRULE:FREQ=MONTHLY;BYDAY=-1FR\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >"$T/other.ics"
+check "ics-import reports what it skips" 1 "1 added, 1 skipped" "$VELLCTL" ics-import "$W" "$T/other.ics"
+stderr_has "skipped event named" 'skipped "Отчёт": monthly by weekday'
+check "the event is in" 0 "6" "$VELLCTL" due "$W" "2005-03-10 08:30"
+sum_before="$(md5sum <"$W")"
+check "ics-import of a file that is not iCalendar" 2 "" "$VELLCTL" ics-import "$W" "$T/in.txt" --replace
+stderr_has "not iCalendar" "is not an iCalendar file"
+[ "$(md5sum <"$W")" = "$sum_before" ] && passes=$((passes + 1)) ||
+  { echo "FAIL: a file that is not iCalendar changed WORK"; failures=$((failures + 1)); }
+
 head -c 1000 /dev/zero >"$T/short.rwo"
 check "work file of the wrong size" 2 "" "$VELLCTL" list "$T/short.rwo"
 check "missing work file" 2 "" "$VELLCTL" history "$T/none.rwo"
