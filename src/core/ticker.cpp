@@ -93,8 +93,10 @@ void RunExchangeRequest(AppCore& app) {
   }
   if (report.Failed) {
     const Texts& t = TextsOf(app.Edition);
-    app.Os.ShowBoxFromTicker(report.NothingToExport ? t.NothingExported : t.NotAllImported,
-                             t.AppCaption, kMbIconWarning);
+    const std::string& text = report.NothingToExport ? t.NothingExported
+                              : report.NotICalendar  ? t.NotICalendarFile
+                                                     : t.NotAllImported;
+    app.Os.ShowBoxFromTicker(text, t.AppCaption, kMbIconWarning);
   }
 }
 

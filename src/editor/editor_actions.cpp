@@ -1,5 +1,7 @@
 #include "editor/editor_actions.h"
 
+#include "toolkit/text_utils.h"
+
 #include <mutex>
 
 #include "editor/editor_commands.h"
@@ -38,6 +40,8 @@ TExchangeRequest ExchangeRequestFor(int command, const std::string& file,
   r.Export = IsExportCommand(command);
   r.SelectedOrReplace = command == kEditorExportSelected || command == kEditorImportReplace;
   if (command == kEditorExportSelected) r.Slots = selected;
+  // The file's type is its extension, as the file dialog's filter gave it.
+  r.ICalendar = file.size() >= 4 && UpperUtf8(file.substr(file.size() - 4)) == ".ICS";
   return r;
 }
 

@@ -7,6 +7,8 @@
 #include "toolkit/whole_file.h"
 #include "events/calendar.h"
 #include "events/event_table.h"
+#include "events/ical_export.h"
+#include "events/ical_import.h"
 #include "toolkit/text_utils.h"
 
 namespace zel {
@@ -135,35 +137,62 @@ struct Exchange {
   Edition edition;
 };
 
-bool Export(const Exchange& x, const std::string& file, bool selected,
-            const std::vector<int>& slots, ExchangeReport& rep) {
-  std::string text;
-  auto put = [&](const TEventRec& e) {
-    text += EventToLine(e);
-    text += "\r\n";
-    ++rep.Accepted;
-  };
+// The events an export takes: every one in use, or the selected slots
+// that still hold one, in the selection's order.
+std::vector<TEventRec> EventsToExport(const TEventStore& store, bool selected,
+                                      const std::vector<int>& slots) {
+  std::vector<TEventRec> events;
   if (!selected) {
-    for (const TEventRec& e : x.store.Work.Events)
-      if (e.Slot != 0) put(e);
+    for (const TEventRec& e : store.Work.Events)
+      if (e.Slot != 0) events.push_back(e);
   } else {
     for (int slot : slots)
-      if (slot >= 1 && slot <= kSlotCount && SlotRec(x.store, slot).Slot != 0)
-        put(SlotRec(x.store, slot));
+      if (slot >= 1 && slot <= kSlotCount && SlotRec(store, slot).Slot != 0)
+        events.push_back(SlotRec(store, slot));
   }
+  return events;
+}
+
+bool Export(const Exchange& x, const TExchangeRequest& request, ExchangeReport& rep) {
+  const std::vector<TEventRec> events =
+      EventsToExport(x.store, request.SelectedOrReplace, request.Slots);
+  rep.Accepted = static_cast<int>(events.size());
   // The selected events were all freed meanwhile: an empty export must not
   // replace the file the user chose.
-  if (selected && rep.Accepted == 0) {
+  if (request.SelectedOrReplace && events.empty()) {
     rep.NothingToExport = true;
     return true;
   }
+  std::string text;
+  if (request.ICalendar) {
+    text = EventsToIcs(events, {x.edition, x.store.Today().Now, UtcStampNow()});
+  } else {
+    for (const TEventRec& e : events) text += EventToLine(e) + "\r\n";
+  }
   // Written whole, in one step: a failed export leaves an older file intact.
-  if (WriteWholeFile(x.os, file, text, &rep.NotOpened)) {
+  if (WriteWholeFile(x.os, request.File, text, &rep.NotOpened)) {
     rep.ReadError = !rep.NotOpened;
     return true;
   }
   CountDueToday(x.store, x.edition);
   return false;
+}
+
+// An iCalendar file: what maps is added, what does not is left out and
+// counted; a file that is not iCalendar changes nothing.
+bool ImportICalendar(const Exchange& x, const std::string& file, bool replace,
+                     ExchangeReport& rep) {
+  std::string text;
+  if (!ReadFileBytes(x.os, file, text)) {
+    rep.NotOpened = true;
+    return true;
+  }
+  const TIcsImportReport got = ImportIcs(x.store, x.edition, text, replace, SystemUtcToLocal);
+  rep.NotICalendar = got.NotICalendar;
+  rep.Accepted = got.Added;
+  if (got.NotICalendar) return true;
+  if (got.Added > 0 && x.windows.EditorOpen()) x.windows.PostEditorReload();
+  return !got.Skipped.empty();
 }
 
 bool Import(const Exchange& x, const std::string& file, bool replace, ExchangeReport& rep) {
@@ -232,9 +261,12 @@ bool RunExchange(TEventStore& store, OsSeam& os, WindowSide& windows, Edition ed
   rep = ExchangeReport{};
   os.SetAttributes(request.File, kAttrArchive);
   const Exchange x{store, os, windows, edition};
-  rep.Failed = request.Export
-                   ? Export(x, request.File, request.SelectedOrReplace, request.Slots, rep)
-                   : Import(x, request.File, request.SelectedOrReplace, rep);
+  if (request.Export)
+    rep.Failed = Export(x, request, rep);
+  else if (request.ICalendar)
+    rep.Failed = ImportICalendar(x, request.File, request.SelectedOrReplace, rep);
+  else
+    rep.Failed = Import(x, request.File, request.SelectedOrReplace, rep);
   return rep.Failed;
 }
 

@@ -26,6 +26,7 @@ struct ExchangeReport {
   bool ReadError = false;     // a read or write error stopped the run
   bool TableFull = false;
   bool NothingToExport = false;  // the events asked for are gone: no file written
+  bool NotICalendar = false;     // an iCalendar import of a file that is not one
   int Accepted = 0;           // events imported, or lines exported
   std::vector<int> RejectedLines;  // 1-based line numbers
 };
@@ -36,6 +37,7 @@ struct TExchangeRequest {
   bool Export = false;             // else an import
   bool SelectedOrReplace = false;  // export: only Slots; import: replace the table
   std::vector<int> Slots{};        // the editor's selected rows when it was asked, in row order
+  bool ICalendar = false;          // the file is iCalendar, else the line format
 };
 
 // Export (all slots in use, or the request's slots in their order) or import

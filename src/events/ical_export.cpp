@@ -1,6 +1,7 @@
 #include "events/ical_export.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "events/calendar.h"
 #include "events/ical_text.h"
@@ -259,6 +260,17 @@ std::string EventsToIcs(const std::vector<TEventRec>& events, const TIcsExportOp
   }
   s += "END:VCALENDAR\r\n";
   return s;
+}
+
+std::string UtcStampNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &t);
+#else
+  gmtime_r(&t, &utc);
+#endif
+  return IcalTimeText(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, true);
 }
 
 }  // namespace zel

@@ -54,6 +54,9 @@ inline constexpr const char* kXFileName = "X-ZELMORA-FILENAME";  // hex of its b
 inline constexpr const char* kXMessageBytes = "X-ZELMORA-MESSAGE-BYTES";
 inline constexpr const char* kXEveOf = "X-ZELMORA-EVE-OF";  // on the eve's companion
 
+// DTSTAMP for an export made now: the system's UTC time.
+std::string UtcStampNow();
+
 std::string HexBytes(std::string_view bytes);
 std::optional<std::string> BytesOfHex(std::string_view hex);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <optional>
 
@@ -714,6 +715,20 @@ TIcsImportReport ImportIcs(TEventStore& store, Edition edition, std::string_view
   store.TableChanged = true;
   CountDueToday(store, edition);
   return rep;
+}
+
+bool SystemUtcToLocal(std::int64_t utcMinutes, std::int64_t& localMinutes) {
+  const std::time_t t = static_cast<std::time_t>(utcMinutes * 60);
+  std::tm local{};
+#ifdef _WIN32
+  if (localtime_s(&local, &t) != 0) return false;
+#else
+  if (!localtime_r(&t, &local)) return false;
+#endif
+  localMinutes = GregorianDays(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                               static_cast<unsigned>(local.tm_mday)) * 1440 +
+                 local.tm_hour * 60 + local.tm_min;
+  return true;
 }
 
 }  // namespace zel

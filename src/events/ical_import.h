@@ -20,6 +20,8 @@ namespace zel {
 // Minutes since 1970-01-01 00:00 UTC to the same on the local wall clock;
 // false when the system cannot tell.
 using TUtcToLocal = std::function<bool(std::int64_t utcMinutes, std::int64_t& localMinutes)>;
+// This system's wall clock, as the program's own clock shows it.
+bool SystemUtcToLocal(std::int64_t utcMinutes, std::int64_t& localMinutes);
 
 struct TIcsSkipped {
   std::string Event;   // its SUMMARY (UTF-8), else its UID, else its place in the file

@@ -185,6 +185,10 @@ const std::vector<Row>& Rows() {
       Entry(MEMBER(JubileeEvePrefix), {"Завтра Юбилей: "}, {"Tomorrow Jubilee: "}),
       Entry(MEMBER(NotAllImported), {"Не все строки были импортированы"},
             {"Not all strings there were are imported"}),
+      Entry(MEMBER(NotICalendarFile),
+            {"Это не файл iCalendar (он не начинается с BEGIN:VCALENDAR).\nСобытия не изменены."},
+            {"This is not an iCalendar file (it does not begin with BEGIN:VCALENDAR).\nThe events "
+             "were not changed."}),
       Entry(MEMBER(NothingExported),
             {"Выбранных событий больше нет: экспортировать нечего.\nФайл оставлен как был."},
             {"The selected events are gone: there is nothing to export.\nThe file was left as "

@@ -65,6 +65,7 @@ struct Texts {
 
   std::string JubileeEvePrefix;   // history prefix of an anniversary eve
   std::string NotAllImported;     // the exchange's failure warning
+  std::string NotICalendarFile;   // an iCalendar import of another kind of file
   std::string NothingExported;    // the selection was gone by the time of the export
 
   // The help window and the hotkeys' refusal.

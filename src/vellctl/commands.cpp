@@ -323,34 +323,10 @@ int CmdIcsExport(const Options& o) {
       if (SlotRec(s.store(), n).Slot != 0) events.push_back(SlotRec(s.store(), n));
     if (events.empty()) throw Failure("none of the slots " + o.selected + " holds an event");
   }
-  std::time_t t = std::time(nullptr);
-  std::tm utc{};
-#ifdef _WIN32
-  gmtime_s(&utc, &t);
-#else
-  gmtime_r(&t, &utc);
-#endif
-  TIcsExportOptions options{o.edition, from,
-                            IcalTimeText(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                                         utc.tm_hour, utc.tm_min, true)};
+  const TIcsExportOptions options{o.edition, from, UtcStampNow()};
   if (WriteWholeFile(s.os, o.positional[1], EventsToIcs(events, options)))
     throw Failure("cannot write " + o.positional[1]);
   return 0;
-}
-
-// The local wall clock of this system, as the program's own clock shows it.
-bool UtcToLocal(std::int64_t utcMinutes, std::int64_t& localMinutes) {
-  std::time_t t = static_cast<std::time_t>(utcMinutes * 60);
-  std::tm local{};
-#ifdef _WIN32
-  if (localtime_s(&local, &t) != 0) return false;
-#else
-  if (!localtime_r(&t, &local)) return false;
-#endif
-  localMinutes = GregorianDays(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                               static_cast<unsigned>(local.tm_mday)) * 1440 +
-                 local.tm_hour * 60 + local.tm_min;
-  return true;
 }
 
 int CmdIcsImport(const Options& o) {
@@ -360,7 +336,7 @@ int CmdIcsImport(const Options& o) {
   std::string text;
   if (!ReadFileBytes(s.os, o.positional[1], text)) throw Failure("cannot open " + o.positional[1]);
   TIcsImportReport rep =
-      ImportIcs(s.store(), o.edition, text, o.flags.count("--replace") > 0, UtcToLocal);
+      ImportIcs(s.store(), o.edition, text, o.flags.count("--replace") > 0, SystemUtcToLocal);
   if (rep.NotICalendar)
     throw Failure(o.positional[1] + " is not an iCalendar file (it does not begin with BEGIN:VCALENDAR)");
   for (const TIcsSkipped& k : rep.Skipped)

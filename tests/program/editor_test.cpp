@@ -499,6 +499,53 @@ TEST_F(EditorTest, ExportsAndImportsGoThroughTheFileDialogsAndMatchVellctl) {
   EXPECT_EQ(VellctlExport(work), disabledText + allText);
 }
 
+// Without the stamp of the moment it was written.
+std::string WithoutStamp(const std::string& ics) {
+  std::string kept;
+  for (const std::string& line : Lines(ics))
+    if (line.rfind("DTSTAMP:", 0) != 0) kept += line;
+  return kept;
+}
+
+// The file dialog's iCalendar type: the export is vellctl's from the
+// current minute, and an import gives back the very records; a file of
+// another kind under the .ics name changes nothing and says so.
+TEST_F(EditorTest, TheICalendarFileTypeExportsAndImportsAsVellctlDoes) {
+  const std::wstring scratch = W(FreshTempFolder("zel editor ics").c_str());
+  const std::wstring fixture = scratch + L"fixture.rwo", expected = scratch + L"expected.ics";
+  const TWorkRecord table = FixtureTable();
+  WriteFileBytes(fixture, &table, sizeof table);
+  RunVellctl(L"ics-export \"" + fixture + L"\" \"" + expected + L"\" --from \"2026-01-05 10:59\"");
+  const std::string lineFormat = VellctlExport(fixture);
+  ASSERT_FALSE(ReadFileBytes(expected).empty());
+
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru));
+  const std::wstring all = scratch + L"all.ics", wrong = scratch + L"wrong.ics";
+  ClickCommand(kEditorExportAll);
+  AnswerFileDialog(Pid(), all);
+  EXPECT_TRUE(WaitFor([&] { return WithoutStamp(ReadFileBytes(all)) == WithoutStamp(ReadFileBytes(expected)); }))
+      << ReadFileBytes(all).substr(0, 400);
+
+  WriteFileBytes(wrong, lineFormat.data(), lineFormat.size());
+  {
+    MessageBoxAnswer told(L"Zelmora", IDOK);
+    ClickCommand(kEditorImportJoin);
+    AnswerFileDialog(Pid(), wrong);
+    EXPECT_EQ(told.Result().Text, W("Это не файл iCalendar (он не начинается с BEGIN:VCALENDAR).\nСобытия не изменены."));
+  }
+  EXPECT_EQ(Rows(), kAll);
+
+  {
+    MessageBoxAnswer answer(L"Zelmora", IDYES);
+    ClickCommand(kEditorImportReplace);
+    ASSERT_TRUE(answer.Result().Found);
+  }
+  AnswerFileDialog(Pid(), all);
+  EXPECT_TRUE(RowsBecome({1, 2, 3, 4, 5, 6}));
+  const std::wstring work = install + L"userdata\\vell.rwo";
+  EXPECT_TRUE(WaitFor([&] { return VellctlExport(work) == lineFormat; })) << VellctlExport(work);
+}
+
 TEST_F(EditorTest, AnExportOntoTheWorkFileOrAnExchangeWhileTheEventDialogIsOpenIsRefused) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru));
   const std::wstring work = install + L"userdata\\vell.rwo";

@@ -200,7 +200,7 @@ class MyEvEdit : public TSingleWindow {
                                .save = save,
                                .initialFolder = DocumentsFolder(),
                                .defaultExtension = L"TXT",
-                               .filter = kTextFilesFilter}))
+                               .filter = kEventFilesFilter}))
       return "";
     return Utf8FromWide(dialog.FileNameText);
   }

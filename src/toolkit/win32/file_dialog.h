@@ -35,6 +35,10 @@ class MyFileDlg {
 
 // The text file filter every export and import uses.
 inline constexpr wchar_t kTextFilesFilter[] = L"Text Files (.TXT)\0*.txt\0";
+// The event editor's exports and imports: the program's own text format,
+// or iCalendar for other calendars.
+inline constexpr wchar_t kEventFilesFilter[] =
+    L"Text Files (.TXT)\0*.txt\0iCalendar (*.ics)\0*.ics\0";
 
 // The user's documents folder (where exports and imports start); empty when
 // the system has none.

@@ -70,6 +70,11 @@ TEST(EditorActions, TheRequestCarriesTheFileTheKindAndTheSelectionAsGiven) {
   EXPECT_TRUE(replace.Slots.empty());
   const TExchangeRequest join = ExchangeRequestFor(kEditorImportJoin, "d.txt", rows);
   EXPECT_FALSE(join.Export || join.SelectedOrReplace);
+  // The file's type is its extension.
+  for (const char* name : {"a.txt", "a.ics.txt", "ics", "a.icsx"})
+    EXPECT_FALSE(ExchangeRequestFor(kEditorExportAll, name, rows).ICalendar) << name;
+  for (const char* name : {"a.ics", "C:\\Мои\\b.ICS", "c.Ics"})
+    EXPECT_TRUE(ExchangeRequestFor(kEditorImportJoin, name, rows).ICalendar) << name;
 }
 
 }  // namespace

@@ -149,6 +149,34 @@ TEST_F(ExchangeFile, AnExportOfNothingLeavesTheFileAsItWas) {
   }
 }
 
+// The editor's iCalendar type: the selection exported as iCalendar comes
+// back as the same records; a file of another kind changes nothing.
+TEST_F(ExchangeFile, AnICalendarExportComesBackAsTheSameRecordsAndOtherFilesChangeNothing) {
+  const std::string ics = f.dir.File("events.ics");
+  TEventRec a = MakeEvent(2005, 3, 7, 9, 5, kPeriodDaily), b = MakeEvent(2030, 1, 2, 8, 0, kPeriodOnce);
+  a.Message.Set("call");
+  f.Put(a, 4);
+  f.Put(b, 9);
+  f.Put(MakeEvent(2031, 1, 1, 0, 0), 10);
+  ASSERT_FALSE(RunExchange(f.Store(), f.os, f.os, f.Ed(),
+                           {.File = ics, .Export = true, .SelectedOrReplace = true,
+                            .Slots = {9, 4}, .ICalendar = true}));
+  EXPECT_EQ(test::ReadAll(ics).rfind("BEGIN:VCALENDAR", 0), 0u);
+  const std::string before = EventToLine(f.Store().Work.Events[8]) + EventToLine(f.Store().Work.Events[3]);
+
+  test::WriteAll(file, EventToLine(a) + "\r\n");  // the line format under any name
+  ExchangeReport rep;
+  EXPECT_TRUE(RunExchange(f.Store(), f.os, f.os, f.Ed(), {.File = file, .ICalendar = true}, &rep));
+  EXPECT_TRUE(rep.NotICalendar);
+  EXPECT_EQ(CountEvents(f.Store()), 3);
+
+  EXPECT_FALSE(RunExchange(f.Store(), f.os, f.os, f.Ed(),
+                           {.File = ics, .SelectedOrReplace = true, .ICalendar = true}, &rep));
+  EXPECT_EQ(rep.Accepted, 2);
+  ASSERT_EQ(CountEvents(f.Store()), 2);
+  EXPECT_EQ(EventToLine(f.Store().Work.Events[0]) + EventToLine(f.Store().Work.Events[1]), before);
+}
+
 TEST_F(ExchangeFile, AMessageWithATabComesBackCut) {
   TEventRec e = MakeEvent(2005, 3, 7, 9, 5);
   e.Message.Set("before\tafter");
