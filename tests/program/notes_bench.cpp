@@ -55,7 +55,10 @@ int wmain() {
     PutText(L"note " + std::to_wstring(i));
     PostMessageW(bar, WM_COMMAND, kCmdFlash, 0);
     HWND flash = program.WaitWindow(L"MyFlash:");
-    if (!flash) return 1;
+    if (!flash) {
+      std::printf("quick notes: no window\n");
+      return 1;
+    }
     HWND subject = ChildOfClass(ChildOfClass(flash, L"ComboBox"), L"Edit");
     SendMessageW(flash, WM_NULL, 0, 0);
     CtrlState ctrl(flash);
@@ -63,7 +66,13 @@ int wmain() {
     SendMessageW(flash, WM_NULL, 0, 0);
     const double start = Now();
     PostKey(subject, WM_KEYUP, VK_RETURN);
-    while (IsWindow(flash)) Sleep(0);
+    while (IsWindow(flash)) {
+      if (Now() - start > 15) {
+        std::printf("quick notes: the note was not filed within 15 s\n");
+        return 1;
+      }
+      Sleep(0);
+    }
     times.push_back(Now() - start);
   }
   std::sort(times.begin(), times.end());
