@@ -103,6 +103,15 @@ class MyFlash : public TSingleWindow {
       if (NoteHandle) {
         SendMessageW(NoteHandle, EM_SETBKGNDCOLOR, 0, kPale);
         SendMessageW(NoteHandle, EM_EXLIMITTEXT, 0, kNoteLimit);
+        // The control's own font may lack Cyrillic; the note is red, as the
+        // English window's plain field draws it.
+        SendMessageW(NoteHandle, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+        CHARFORMAT2W format{};
+        format.cbSize = sizeof format;
+        format.dwMask = CFM_COLOR;
+        format.crTextColor = kRed;
+        SendMessageW(NoteHandle, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
       }
       Subject = CreateComboBox({.parent = Handle,
                                 .instance = app_.Instance,
