@@ -64,8 +64,8 @@ std::string NoteBlock(std::string_view note) {
   return block + "\r\n";
 }
 
-bool FileNoteOnTop(OsSeam& os, const std::string& notesFile, std::string_view header,
-                   std::string_view note) {
+bool FileNoteOnTop(OsSeam& os, const std::string& notesFile, const std::string& tempFile,
+                   std::string_view header, std::string_view note) {
   std::string old;
   if (IsFilePresent(os, notesFile)) {
     // A file that is there but locked or unreadable is never taken for an
@@ -78,7 +78,7 @@ bool FileNoteOnTop(OsSeam& os, const std::string& notesFile, std::string_view he
   data.append(header).append("\r\n").append(NoteBlock(note)).append(old);
   return SaveWholeFile(os, notesFile, data,
                        {"[Flash Rewrite Temp File]", "[Flash Write Temp File]",
-                        "[Flash Close Temp File]", true});
+                        "[Flash Close Temp File]", true, tempFile});
 }
 
 bool IsRefusedNoteName(std::string_view subject) {

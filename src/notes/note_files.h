@@ -25,12 +25,13 @@ std::string NoteHeader(const LocalTime& now, std::string_view subject);
 std::string NoteBlock(std::string_view note);
 
 // Files the note on top of the running notes file: header, block, then the
-// old content byte for byte, the new file put in place in one step. A file
+// old content byte for byte, written to `tempFile` and put in place of the
+// old file in one step. A file
 // that is missing counts as empty; one that exists but cannot be read is
 // reported and left alone. Each failed step is reported; true on failure
 // (the old file is then untouched).
-bool FileNoteOnTop(OsSeam& os, const std::string& notesFile, std::string_view header,
-                   std::string_view note);
+bool FileNoteOnTop(OsSeam& os, const std::string& notesFile, const std::string& tempFile,
+                   std::string_view header, std::string_view note);
 
 // Subjects no note may be saved under: an empty one, one holding a
 // character Windows refuses in a name (+ % ? / | \ * < > " and the ":" that

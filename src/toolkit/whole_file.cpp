@@ -62,9 +62,8 @@ std::string FreshTemporaryName(OsSeam& os, const std::string& path) {
 // Writes data to a temporary file and puts it in place of path; each step's
 // code goes to `report` in order (rewrite, write, close).
 template <typename Report>
-bool WriteReplacing(OsSeam& os, const std::string& path, std::string_view data, bool stopEarly,
-                    Report&& report) {
-  const std::string temp = FreshTemporaryName(os, path);
+bool WriteReplacing(OsSeam& os, const std::string& path, const std::string& temp,
+                    std::string_view data, bool stopEarly, Report&& report) {
   errno = 0;
   std::FILE* f = os.OpenStream(temp, "wb");
   int code = f ? 0 : LastError();
@@ -110,8 +109,11 @@ template <typename Report>
 bool Save(OsSeam& os, const std::string& path, std::string_view data, const SaveSteps& steps,
           Report&& report) {
   os.SetAttributes(path, kAttrNormal);
+  const bool named = !steps.Temporary.empty();
+  const std::string temp = named ? std::string(steps.Temporary) : FreshTemporaryName(os, path);
+  if (named) os.SetAttributes(temp, kAttrNormal);  // a stale copy left read-only
   const std::string_view names[3] = {steps.Rewrite, steps.Write, steps.Close};
-  return WriteReplacing(os, path, data, steps.StopAtFirstFailure,
+  return WriteReplacing(os, path, temp, data, steps.StopAtFirstFailure,
                         [&](int step, int code) { return report(names[step], code); });
 }
 
@@ -143,7 +145,7 @@ std::string TemporaryFilesOf(const std::string& path) {
 bool WriteWholeFile(OsSeam& os, const std::string& path, std::string_view data, bool* notCreated) {
   if (notCreated) *notCreated = false;
   if (HeldUntilKeptAside(os, path)) return true;
-  return WriteReplacing(os, path, data, true, [&](int step, int code) {
+  return WriteReplacing(os, path, FreshTemporaryName(os, path), data, true, [&](int step, int code) {
     if (step == 0 && code != 0 && notCreated) *notCreated = true;
     return code != 0;
   });

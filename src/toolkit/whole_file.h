@@ -20,6 +20,9 @@ struct SaveSteps {
   // true: the steps after a failed one are skipped; false: each step still
   // runs (and reports) after a failure.
   bool StopAtFirstFailure = false;
+  // The temporary file, when the file has one of its own that users or
+  // other programs know by name; empty: a fresh name beside the file.
+  std::string_view Temporary{};
 };
 
 // Clears the read-only attribute, writes `data` and replaces the file.

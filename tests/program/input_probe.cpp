@@ -14,6 +14,8 @@
 //                  or not (V 0)
 //   dialog-focus N the focus is in the dialog's drop-down list N (creation
 //                  order; 0 the message field)
+//   dialog-when    prints the dialog's year and time labels, its month
+//                  list's and its day grid's selected rows "Y HH:MM M D"
 //   history DIR T  the message history of the install folder DIR starts
 //                  with the line T, once
 //   editor         the event editor with its list and tree
@@ -158,6 +160,20 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
            }, 5000)
                ? 0
                : 1;
+  }
+  if (what == L"dialog-when") {
+    HWND dialog = Top(L"MyAlarmDlg:");
+    if (!dialog) return 1;
+    Sleep(300);  // the keys just sent are worked through
+    constexpr int kPictures = 14;  // the statics before the year and time labels
+    const std::wstring year = WindowText(ChildOfClass(dialog, L"Static", kPictures));
+    const std::wstring time = WindowText(ChildOfClass(dialog, L"Static", kPictures + 1));
+    const auto selected = [&](int list) {
+      return SendMessageW(ChildOfClass(dialog, L"ListBox", list), LB_GETCURSEL, 0, 0);
+    };
+    std::printf("%ls %ls %ld %ld\n", year.c_str(), time.c_str(), static_cast<long>(selected(0)),
+                static_cast<long>(selected(1)));
+    return 0;
   }
   if (what == L"history" && arg && arg2) {
     const std::string line = PageFromWide(Edition::Russian, arg2) + "\r\n";

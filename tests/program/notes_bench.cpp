@@ -1,6 +1,6 @@
 // Quick notes' filing time under Wine (scripts/bench-notes): from the
 // release of Ctrl+Enter to the window gone, the note filed on top of a
-// flash.txt of 10 MB (read, written whole beside it and put in place).
+// flash.txt of 10 MB (read, written whole to tflash.txt and put in place).
 // The clock is the one run_program_tests.sh fakes.
 #include <windows.h>
 

@@ -79,6 +79,30 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool key ctrl+Tab
   probe dialog-focus 0 || fail "Ctrl+Tab did not come back to the message field"
   echo "real_input: F7, Tab and Ctrl+Tab acted once each"
+  # The flag keys act only on an enabled box: daily (two steps down the
+  # periodicity list, through hourly, which marks "real time") disables
+  # "delete", so F8 leaves it; F5 and F9 switch theirs and back.
+  xdotool key Tab
+  probe dialog-focus 3 || fail "Tab did not move to the periodicity list"
+  xdotool key Down Down
+  probe dialog-box 2 1 || fail "hourly on the way to daily did not mark real time"
+  xdotool key F8
+  probe dialog-box 0 0 || fail "F8 marked the disabled delete box"
+  xdotool key F5
+  probe dialog-box 3 1 || fail "F5 did not mark the influence box"
+  xdotool key F9
+  probe dialog-box 2 0 || fail "F9 did not clear the real-time box"
+  xdotool key F5 F9
+  probe dialog-box 3 0 && probe dialog-box 2 1 || fail "F5 and F9 again did not switch their boxes back"
+  # Back to one-shot (through hourly again), which marks "delete", and
+  # "real time" cleared: the event the editor lists below.
+  xdotool key Up Up
+  probe dialog-box 0 1 || fail "one-shot did not mark delete"
+  xdotool key F9
+  probe dialog-box 2 0 || fail "F9 did not clear the real-time box"
+  xdotool key ctrl+Tab
+  probe dialog-focus 0 || fail "Ctrl+Tab did not come back to the message field"
+  echo "real_input: F8 left the disabled box, F5 and F9 marked and cleared theirs"
   # F2 puts the message first in the history, once.
   xdotool key F2
   probe history "$folder" "Real input" || fail "F2 did not write the history line once"
@@ -104,6 +128,20 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   read -r rx ry < <(probe row-point 0) || fail "no row"
   xdotool mousemove "$rx" "$ry" click 1
   probe dialog >/dev/null || fail "a click on the row opened no dialog"
+  # The picker by keys, in the message field of the dialog opened on the
+  # row (Esc then leaves the event as it was): Ctrl+PgUp a minute on,
+  # Ctrl+Home an hour on, Ctrl+Shift+Insert a year on (to its 1 January,
+  # as the year arrows go); then each back again.
+  read -r y0 t0 m0 d0 < <(probe dialog-when) || fail "no dialog to read"
+  xdotool key ctrl+Prior ctrl+Home ctrl+shift+Insert
+  read -r y1 t1 m1 d1 < <(probe dialog-when)
+  [ "$y1" = $((y0 + 1)) ] && [ "$t1" != "$t0" ] && [ "$m1" = 0 ] ||
+    fail "Ctrl+PgUp, Ctrl+Home and Ctrl+Shift+Insert gave $y1 $t1 $m1 $d1 from $y0 $t0 $m0 $d0"
+  xdotool key ctrl+Next ctrl+End ctrl+shift+Delete
+  read -r y2 t2 m2 d2 < <(probe dialog-when)
+  [ "$y2 $t2 $m2" = "$y0 $t0 0" ] ||
+    fail "Ctrl+PgDn, Ctrl+End and Ctrl+Shift+Delete gave $y2 $t2 $m2 $d2, not $y0 $t0 0"
+  echo "real_input: the picker keys moved the minute, the hour and the year, and back"
   xdotool key Escape
   probe dialog-gone || fail "Esc left the dialog open"
   # Enter on the row with the focus mark opens the dialog as the click did.

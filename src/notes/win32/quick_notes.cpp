@@ -220,7 +220,7 @@ class MyFlash : public TSingleWindow {
     if (!AgreedToSave(subject + note)) return;
     const TEventRec& now = app_.Core.Today().Now;
     const LocalTime minute{now.Year, now.Month, now.Day, now.Hour, now.Minute, 0};
-    if (FileNoteOnTop(app_.Core.Os, app_.Core.Paths.FlashFile,
+    if (FileNoteOnTop(app_.Core.Os, app_.Core.Paths.FlashFile, app_.Core.Paths.FlashTempFile,
                       NoteHeader(minute, PageFromWide(kProgramEdition, subject)),
                       PageFromWide(kProgramEdition, note)))
       return;  // the note and the old notes are both kept

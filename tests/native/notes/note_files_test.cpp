@@ -27,26 +27,35 @@ TEST(NoteFiles, TheHeaderAndTheBlockOfAFiledNote) {
 TEST(NoteFiles, FilingPutsEachNoteOnTopAndKeepsTheOldNotesByteForByte) {
   test::TempDir dir;
   test::TestSeam os;
-  const std::string notes = dir.File("flash.txt");
+  const std::string notes = dir.File("flash.txt"), temp = dir.File("tflash.txt");
+  // The new file is written as tflash.txt; a stale one, even read-only,
+  // is no obstacle.
+  test::WriteAll(temp, "stale");
+  os.SetAttributes(temp, kAttrReadOnly);
+  std::vector<std::string> written;
+  os.OnOpen = [&](const std::string& path, const char* mode) {
+    if (mode[0] == 'w') written.push_back(path);
+  };
   // A Ctrl+Z, a zero byte, a line of 100 KB and no line end at the end: a
   // text-mode, line-by-line copy would cut or change each.
   std::string old = "=2001/01/01 - 00:00    > old\r\n first\x1A still\r\n";
   old += std::string(1, '\0') + std::string(100 * 1024, 'x') + "\n tail";
   test::WriteAll(notes, old);
 
-  ASSERT_FALSE(FileNoteOnTop(os, notes, NoteHeader({2026, 3, 5, 10, 20, 0}, "first"), "one"));
-  ASSERT_FALSE(FileNoteOnTop(os, notes, NoteHeader({2026, 3, 5, 10, 21, 0}, "second"), "two\r\nlines"));
+  ASSERT_FALSE(FileNoteOnTop(os, notes, temp, NoteHeader({2026, 3, 5, 10, 20, 0}, "first"), "one"));
+  ASSERT_FALSE(FileNoteOnTop(os, notes, temp, NoteHeader({2026, 3, 5, 10, 21, 0}, "second"), "two\r\nlines"));
   EXPECT_EQ(test::ReadAll(notes),
             "=2026/03/05 - 10:21    > second\r\n two\r\n lines\r\n"
             "=2026/03/05 - 10:20    > first\r\n one\r\n" + old);
   EXPECT_TRUE(os.Boxes.empty());
+  EXPECT_EQ(written, (std::vector<std::string>{temp, temp}));
   EXPECT_EQ(test::Entries(dir.Path()), std::vector<std::string>{"flash.txt"});
 }
 
 TEST(NoteFiles, AMissingNotesFileIsMadeWithTheNoteAlone) {
   test::TempDir dir;
   test::TestSeam os;
-  ASSERT_FALSE(FileNoteOnTop(os, dir.File("flash.txt"), "=h", "n"));
+  ASSERT_FALSE(FileNoteOnTop(os, dir.File("flash.txt"), dir.File("tflash.txt"), "=h", "n"));
   EXPECT_EQ(test::ReadAll(dir.File("flash.txt")), "=h\r\n n\r\n");
 }
 
@@ -66,7 +75,7 @@ TEST(NoteFiles, AFailedFilingLeavesTheNotesFileWholeAndSaysWhichStepFailed) {
     test::WriteAll(notes, "=old\r\n kept\r\n");
     if (c.Locked) os.Locked.insert(notes);
     if (c.Unwritable) os.Unwritable.insert(notes);
-    EXPECT_TRUE(FileNoteOnTop(os, notes, "=new", "note")) << c.Step;
+    EXPECT_TRUE(FileNoteOnTop(os, notes, dir.File("tflash.txt"), "=new", "note")) << c.Step;
     EXPECT_EQ(test::ReadAll(notes), "=old\r\n kept\r\n") << c.Step;
     ASSERT_EQ(os.Boxes.size(), 1u) << c.Step;
     EXPECT_NE(os.Boxes[0].Text.find(c.Step), std::string::npos) << os.Boxes[0].Text;
