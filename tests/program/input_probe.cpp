@@ -26,6 +26,8 @@
 //   box-yes        a message box is shown; prints the screen point of Yes
 //   events DIR N   the work file of the install folder DIR holds N events
 //   holds DIR T    ... and one of them has the message T
+//   file-dialog    a file dialog (or any other dialog box) is shown
+//   file-holds F T the file F holds the text T
 //   clip T         puts the text T on the clipboard
 //   menu-item N    prints the screen point of the popup menu's item N (four
 //                  rows in three columns, in the order they were appended)
@@ -250,6 +252,11 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
            })
                ? 0
                : 1;
+  }
+  if (what == L"file-dialog") return WaitFor([] { return Top(L"#32770") != nullptr; }) ? 0 : 1;
+  if (what == L"file-holds" && arg && arg2) {
+    const std::string text = PageFromWide(Edition::Russian, arg2);
+    return WaitFor([&] { return ReadFileBytes(arg).find(text) != std::string::npos; }, 5000) ? 0 : 1;
   }
   if (what == L"clip" && arg) {
     const size_t bytes = (std::wcslen(arg) + 1) * sizeof(wchar_t);

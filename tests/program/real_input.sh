@@ -149,6 +149,19 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   probe dialog >/dev/null || fail "Enter on the row opened no dialog"
   xdotool key Escape
   probe dialog-gone || fail "Esc left the dialog open"
+  # Enter in the save dialog of "Export all": the dialog closes on the
+  # press, and the release reaches the editor, which did not see the
+  # press: the export is written and nothing opens.
+  read -r tx ty < <(probe tree-point 3001) || fail "no tree item 3001"
+  xdotool mousemove "$tx" "$ty" click 1
+  probe file-dialog || fail "Export all opened no file dialog"
+  sleep 1
+  xdotool type --delay 30 "${folder}export.txt"
+  xdotool key Return
+  sleep 1
+  probe dialog-gone || fail "the release of Enter after the save dialog opened the dialog"
+  probe file-holds "${folder}export.txt" "Real input" || fail "the export was not written"
+  echo "real_input: Enter in the save dialog wrote the export, and its release opened nothing"
   # Enter answers the delete question with its default, No; the release
   # then reaches the editor, which did not see the press: nothing opens.
   xdotool key Delete
