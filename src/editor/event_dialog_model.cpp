@@ -89,15 +89,7 @@ BatchName CheckBatchName(Edition edition, const std::string& name) {
   const char* refused = edition == Edition::Russian ? "+.%?/|\\*<>\":" : "+.%?/|\\*<>\"~:";
   for (char c : name)
     if (static_cast<unsigned char>(c) < 32 || std::strchr(refused, c)) return BatchName::Refused;
-  // Windows opens a device instead of a file for these names.
-  std::string bare = name;
-  while (!bare.empty() && bare.back() == ' ') bare.pop_back();
-  for (const char* device : {"CON", "PRN", "AUX", "NUL"})
-    if (bare == device) return BatchName::Refused;
-  if (bare.size() == 4 && (bare.compare(0, 3, "COM") == 0 || bare.compare(0, 3, "LPT") == 0) &&
-      bare[3] >= '1' && bare[3] <= '9')
-    return BatchName::Refused;
-  return BatchName::Ok;
+  return IsDeviceName(name) ? BatchName::Refused : BatchName::Ok;
 }
 
 std::string SoundFileName(int index) { return std::string("V").append(std::to_string(index)); }

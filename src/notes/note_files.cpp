@@ -1,8 +1,6 @@
 #include "notes/note_files.h"
 
-#include <cctype>
 #include <cerrno>
-#include <cstdio>
 
 #include "toolkit/file_error.h"
 #include "toolkit/file_utils.h"
@@ -12,31 +10,10 @@
 namespace zel {
 namespace {
 
-int LastError() { return errno != 0 ? errno : EIO; }
-
-// Reads a whole file in binary: no line is too long and no byte ends it.
-// 0, or the error of the open or the read.
+// 0, or the system's error when the file could not be read whole.
 int ReadWhole(OsSeam& os, const std::string& path, std::string& out) {
-  out.clear();
-  errno = 0;
-  std::FILE* f = os.OpenStream(path, "rb");
-  if (!f) return LastError();
-  char buffer[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-  const int code = std::ferror(f) ? LastError() : 0;
-  std::fclose(f);
-  return code;
-}
-
-bool IsDeviceName(std::string_view subject) {
-  std::string base = TrimText(subject);
-  base = base.substr(0, base.find('.'));
-  while (!base.empty() && (base.back() == ' ' || base.back() == '.')) base.pop_back();
-  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (base == "NUL" || base == "CON" || base == "PRN" || base == "AUX") return true;
-  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
-         base[3] >= '1' && base[3] <= '9';
+  int error = 0;
+  return ReadFileBytes(os, path, out, &error) ? 0 : error;
 }
 
 }  // namespace
@@ -83,7 +60,7 @@ bool FileNoteOnTop(OsSeam& os, const std::string& notesFile, const std::string& 
 
 bool IsRefusedNoteName(std::string_view subject) {
   return IsBadFileName(subject) || subject.find(':') != std::string_view::npos ||
-         IsDeviceName(subject);
+         IsDeviceName(TrimText(subject));
 }
 
 std::string NamedNotePath(const std::string& folder, std::string_view subject) {

@@ -1,5 +1,7 @@
 #include "toolkit/text_utils.h"
 
+#include <cctype>
+
 #include "toolkit/codepage.h"
 
 namespace zel {
@@ -141,6 +143,15 @@ std::string TrimText(std::string_view t) {
 bool IsBadFileName(std::string_view text) {
   std::string t = TrimText(text);
   return t.empty() || t.find_first_of("+%?/|\\*<>\"") != std::string::npos;
+}
+
+bool IsDeviceName(std::string_view name) {
+  std::string base(name.substr(0, name.find('.')));
+  while (!base.empty() && (base.back() == ' ' || base.back() == '.')) base.pop_back();
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (base == "NUL" || base == "CON" || base == "PRN" || base == "AUX") return true;
+  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+         base[3] >= '1' && base[3] <= '9';
 }
 
 std::string FolderOf(std::string_view path) {

@@ -31,6 +31,10 @@ std::int32_t TextToIntOr(std::string_view text, std::int32_t fallback);
 std::string TrimText(std::string_view text);
 // Empty after trimming, or holding one of + % ? / | \ * < > ".
 bool IsBadFileName(std::string_view text);
+// Windows opens a device instead of a file for these names: the part before
+// the first dot, without spaces and dots at its end, in any case, is CON,
+// PRN, AUX, NUL, COM1-9 or LPT1-9.
+bool IsDeviceName(std::string_view name);
 
 // Up to and including the last "\" or ":" (empty when none).
 std::string FolderOf(std::string_view path);

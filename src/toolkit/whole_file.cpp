@@ -165,14 +165,19 @@ ReadOutcome ReadExactFile(OsSeam& os, const std::string& path, void* buffer, std
   return ok ? ReadOutcome::Ok : ReadOutcome::BadSize;
 }
 
-bool ReadFileBytes(OsSeam& os, const std::string& path, std::string& out) {
+bool ReadFileBytes(OsSeam& os, const std::string& path, std::string& out, int* error) {
   out.clear();
+  errno = 0;
   std::FILE* f = os.OpenStream(path, "rb");
-  if (!f) return false;
+  if (!f) {
+    if (error) *error = LastError();
+    return false;
+  }
   char buf[65536];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool ok = !std::ferror(f);
+  const bool ok = !std::ferror(f);
+  if (!ok && error) *error = LastError();
   std::fclose(f);
   return ok;
 }

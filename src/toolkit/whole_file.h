@@ -59,8 +59,10 @@ enum class ReadOutcome {
 ReadOutcome ReadExactFile(OsSeam& os, const std::string& path, void* buffer, std::size_t size,
                           int& closeCode);
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadFileBytes(OsSeam& os, const std::string& path, std::string& out);
+// Reads a whole file in binary (no byte or line length ends it); false
+// when it cannot be opened or read, with the system's error in `error`
+// when given.
+bool ReadFileBytes(OsSeam& os, const std::string& path, std::string& out, int* error = nullptr);
 
 // Copies a file that could not be read aside, under a name no earlier copy
 // has (path.bad, then path.2.bad, path.3.bad ...), so the user's data

@@ -16,14 +16,7 @@ T="$(mktemp -d)"
 trap 'rm -rf "$T"' EXIT
 failures=0
 
-line() {  # minute hour day month year [extra fields...]: one exchange line
-  local mi="$1" h="$2" d="$3" mo="$4" y="$5"
-  shift 5
-  local s=""
-  for f in "$@"; do s+="$f"$'\t'; done
-  printf '%svell1_minute:%s\tvell1_hour:%s\tvell1_day:%s\tvell1_month:%s\tvell1_year:%s\r\n' \
-    "$s" "$mi" "$h" "$d" "$mo" "$y"
-}
+source "$(dirname "$0")/exchange_line.sh"
 
 FROM="2027-03-10 10:07"
 TO="2029-03-10 10:06"  # two years, 29 February 2028 inside

@@ -31,14 +31,7 @@ stderr_has() {  # name, text
     echo "FAIL: $1: stderr lacks '$2': $(cat "$T/stderr")"; failures=$((failures + 1)); fi
 }
 
-line() {  # minute hour day month year [extra fields...]
-  local mi="$1" h="$2" d="$3" mo="$4" y="$5"
-  shift 5
-  local s=""
-  for f in "$@"; do s+="$f"$'\t'; done
-  printf '%svell1_minute:%s\tvell1_hour:%s\tvell1_day:%s\tvell1_month:%s\tvell1_year:%s\r\n' \
-    "$s" "$mi" "$h" "$d" "$mo" "$y"
-}
+source "$(dirname "$0")/exchange_line.sh"
 
 W="$T/vell.rwo"
 {

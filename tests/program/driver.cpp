@@ -194,10 +194,30 @@ std::wstring ListText(HWND list, int index) {
 }
 
 HWND ChildOfClass(HWND parent, const wchar_t* className, int skip) {
-  HWND child = nullptr;
-  while ((child = FindWindowExW(parent, child, className, nullptr)) != nullptr)
-    if (skip-- == 0) return child;
+  // By the name each child answers: FindWindowEx finds no class this
+  // process has not registered itself (the program's rich-edit field).
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    if (lstrcmpiW(name, className) == 0 && skip-- == 0) return child;
+  }
   return nullptr;
+}
+
+bool PutClipboardText(const std::wstring& text) {
+  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(block), text.c_str(), bytes);
+  GlobalUnlock(block);
+  if (!WaitFor([] { return OpenClipboard(nullptr) != FALSE; }, 5000)) {
+    GlobalFree(block);
+    return false;
+  }
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+  if (!put) GlobalFree(block);
+  CloseClipboard();
+  return put;
 }
 
 std::vector<HWND> DialogsOf(DWORD pid) {

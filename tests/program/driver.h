@@ -71,6 +71,9 @@ std::wstring WindowText(HWND window);
 std::wstring ListText(HWND list, int index);
 // The first child of a window with the class name.
 HWND ChildOfClass(HWND parent, const wchar_t* className, int skip = 0);
+// Puts the text on the clipboard (as Unicode text), for the program to
+// catch; false when the clipboard stayed busy or refused it.
+bool PutClipboardText(const std::wstring& text);
 // The same, waiting until the window has made it.
 HWND WaitChild(HWND parent, const wchar_t* className, int skip = 0);
 

@@ -43,7 +43,6 @@
 #include <commctrl.h>
 
 #include <cstdio>
-#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -78,17 +77,6 @@ HWND Top(const wchar_t* prefix) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.Found;
-}
-
-// The child whose class name is `name` in any case (a class the probe has
-// not registered itself cannot be searched by name).
-HWND ChildNamed(HWND parent, const wchar_t* name) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t cls[64] = {};
-    GetClassNameW(child, cls, 64);
-    if (lstrcmpiW(cls, name) == 0) return child;
-  }
-  return nullptr;
 }
 
 bool MenuShown() {
@@ -259,15 +247,7 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
     return WaitFor([&] { return ReadFileBytes(arg).find(text) != std::string::npos; }, 5000) ? 0 : 1;
   }
   if (what == L"clip" && arg) {
-    const size_t bytes = (std::wcslen(arg) + 1) * sizeof(wchar_t);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(block), arg, bytes);
-    GlobalUnlock(block);
-    if (!OpenClipboard(nullptr)) return 1;
-    EmptyClipboard();
-    const bool put = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
-    CloseClipboard();
-    return put ? 0 : 1;
+    return PutClipboardText(arg) ? 0 : 1;
   }
   if (what == L"menu-item" && arg) {
     HWND menu = nullptr;
@@ -286,7 +266,7 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
     if (!WaitFor([&] {
           flash = Top(L"MyFlash:");
           field = flash ? ChildOfClass(ChildOfClass(flash, L"ComboBox"), L"Edit") : nullptr;
-          note = flash ? ChildNamed(flash, L"RichEdit20W") : nullptr;
+          note = flash ? ChildOfClass(flash, L"RichEdit20W") : nullptr;
           return field && note && WindowText(note) == arg;
         }))
       return 1;

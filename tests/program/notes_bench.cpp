@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,17 +24,6 @@ double Now() {
   return double(t.QuadPart) / double(f.QuadPart);
 }
 
-void PutText(const std::wstring& text) {
-  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(GlobalLock(block), text.c_str(), bytes);
-  GlobalUnlock(block);
-  if (!OpenClipboard(nullptr)) return;
-  EmptyClipboard();
-  SetClipboardData(CF_UNICODETEXT, block);
-  CloseClipboard();
-}
-
 }  // namespace
 
 int wmain() {
@@ -52,7 +40,7 @@ int wmain() {
   if (!bar) return 1;
   std::vector<double> times;
   for (int i = 0; i < 10; ++i) {
-    PutText(L"note " + std::to_wstring(i));
+    PutClipboardText(L"note " + std::to_wstring(i));
     PostMessageW(bar, WM_COMMAND, kCmdFlash, 0);
     HWND flash = program.WaitWindow(L"MyFlash:");
     if (!flash) {

@@ -3,7 +3,6 @@
 // subject history, and the English window's own ways.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -17,35 +16,14 @@
 namespace zel::test {
 namespace {
 
-void PutOnClipboard(UINT format, HANDLE data) {
-  ASSERT_TRUE(WaitFor([] { return OpenClipboard(nullptr) != FALSE; }));
-  EmptyClipboard();
-  if (data) SetClipboardData(format, data);
-  CloseClipboard();
-}
-
-void PutText(const std::wstring& text) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  std::memcpy(GlobalLock(block), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-  GlobalUnlock(block);
-  PutOnClipboard(CF_UNICODETEXT, block);
-}
-
 void PutPicture() {
   HDC screen = GetDC(nullptr);
   HBITMAP picture = CreateCompatibleBitmap(screen, 8, 8);
   ReleaseDC(nullptr, screen);
-  PutOnClipboard(CF_BITMAP, picture);
-}
-
-// The child whose class name is `name` (any case), or nullptr.
-HWND ChildNamed(HWND parent, const wchar_t* name) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t cls[64] = {};
-    GetClassNameW(child, cls, 64);
-    if (lstrcmpiW(cls, name) == 0) return child;
-  }
-  return nullptr;
+  ASSERT_TRUE(WaitFor([] { return OpenClipboard(nullptr) != FALSE; }));
+  EmptyClipboard();
+  SetClipboardData(CF_BITMAP, picture);
+  CloseClipboard();
 }
 
 class QuickNotes : public testing::Test {
@@ -79,7 +57,7 @@ class QuickNotes : public testing::Test {
     if (flash) WaitChild(flash, L"Static");
     return flash;
   }
-  HWND NoteField() { return ed == Ed::En ? ChildNamed(flash, L"Edit") : ChildNamed(flash, L"RichEdit20W"); }
+  HWND NoteField() { return ed == Ed::En ? ChildOfClass(flash, L"Edit") : ChildOfClass(flash, L"RichEdit20W"); }
   std::wstring Note() {
     HWND note = NoteField();
     std::wstring text(static_cast<size_t>(SendMessageW(note, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
@@ -116,10 +94,10 @@ class QuickNotes : public testing::Test {
 
 TEST_F(QuickNotes, EachOpeningCatchesTheClipboardInPlaceOfTheNote) {
   Install(Ed::Ru);
-  PutText(L"one");
+  ASSERT_TRUE(PutClipboardText(L"one"));
   ASSERT_TRUE(Open());
   EXPECT_TRUE(NoteBecomes(L"one"));
-  PutText(L"two\r\nlines");
+  ASSERT_TRUE(PutClipboardText(L"two\r\nlines"));
   ASSERT_EQ(Open(), flash);  // the same window, caught again
   EXPECT_TRUE(NoteBecomes(L"two\r\nlines")) << Note();
   // Nothing on the clipboard but a picture: a beep, and the note stays.
@@ -142,10 +120,10 @@ TEST_F(QuickNotes, AccumulatingPutsTheDividerBetweenPiecesByteForByte) {
     if (c.DividerFile)
       WriteFileBytes(Data(L"flash_str_divider.txt"), c.DividerFile, std::strlen(c.DividerFile));
     program.reset();
-    PutText(L"{\\rtf1 one}");
+    ASSERT_TRUE(PutClipboardText(L"{\\rtf1 one}"));
     ASSERT_TRUE(Open());
     EXPECT_TRUE(NoteBecomes(L"{\\rtf1 one}")) << Note();
-    PutText(L"two\r\nthree");
+    ASSERT_TRUE(PutClipboardText(L"two\r\nthree"));
     Open();
     EXPECT_TRUE(NoteBecomes(L"{\\rtf1 one}" + c.Divider + L"two\r\nthree")) << Note();
     Click(kFlashFile);
@@ -161,7 +139,7 @@ TEST_F(QuickNotes, FilingPutsTheNoteOnTopAndKeepsTheOldNotesWhole) {
   Install(Ed::Ru);
   std::string old = "=2026/03/04 - 08:00    > old\r\n a\x1A b\r\n " + std::string(100 * 1024, 'x');
   WriteFileBytes(Data(L"flash.txt"), old.data(), old.size());
-  PutText(L"Купить хлеба\r\nи молока");
+  ASSERT_TRUE(PutClipboardText(L"Купить хлеба\r\nи молока"));
   ASSERT_TRUE(Open());
   ASSERT_TRUE(NoteBecomes(W("Купить хлеба\r\nи молока")));
   SetSubject(W("дом"));
@@ -172,7 +150,7 @@ TEST_F(QuickNotes, FilingPutsTheNoteOnTopAndKeepsTheOldNotesWhole) {
 
   // Held by another program: told, and the notes, the note and the window
   // all stay.
-  PutText(L"second");
+  ASSERT_TRUE(PutClipboardText(L"second"));
   ASSERT_TRUE(Open());
   ASSERT_TRUE(NoteBecomes(L"second"));
   HANDLE held = CreateFileW(Data(L"flash.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
@@ -192,7 +170,7 @@ TEST_F(QuickNotes, FilingPutsTheNoteOnTopAndKeepsTheOldNotesWhole) {
 
 TEST_F(QuickNotes, CharactersThePageLacksAreFiledOnlyWhenTheUserAgrees) {
   Install(Ed::Ru);
-  PutText(L"\u65E5\u672C");
+  ASSERT_TRUE(PutClipboardText(L"\u65E5\u672C"));
   ASSERT_TRUE(Open());
   ASSERT_TRUE(NoteBecomes(L"\u65E5\u672C"));
   for (int answer : {IDNO, IDYES}) {
@@ -214,7 +192,7 @@ TEST_F(QuickNotes, ANoteSavedUnderItsSubjectIsNewOverwrittenOrAppendedAndBadName
   Install(Ed::Ru);
   const std::wstring plan = Data(L"flash\\plan.txt");
   auto save = [&](const wchar_t* text, int answer) {
-    PutText(text);
+    ASSERT_TRUE(PutClipboardText(text));
     Open();
     ASSERT_TRUE(NoteBecomes(text));
     SetSubject(L"plan");
@@ -242,7 +220,7 @@ TEST_F(QuickNotes, ANoteSavedUnderItsSubjectIsNewOverwrittenOrAppendedAndBadName
   save(L"fourth", IDYES);
   EXPECT_EQ(ReadFileBytes(plan), "fourth");
 
-  PutText(L"note");
+  ASSERT_TRUE(PutClipboardText(L"note"));
   Open();
   for (const wchar_t* bad : {L"Re: meeting", L"NUL", L"com1.txt", L"a*b", L"  "}) {
     SetSubject(bad);
@@ -263,7 +241,7 @@ TEST_F(QuickNotes, TheSubjectHistoryPutsTheNewestFirstAndKeepsAHundredLines) {
   std::string lines;
   for (int i = 1; i <= 100; ++i) lines += "subject " + std::to_string(i) + "\r\n";
   WriteFileBytes(Data(L"flash.sav"), lines.data(), lines.size());
-  PutText(L"x");
+  ASSERT_TRUE(PutClipboardText(L"x"));
   ASSERT_TRUE(Open());
   EXPECT_EQ(SendMessageW(ChildOfClass(flash, L"ComboBox"), CB_GETCOUNT, 0, 0), 100);
   SetSubject(W("новая тема"));
@@ -285,7 +263,7 @@ TEST_F(QuickNotes, TheEnglishWindowTakesLongTextsAndPastesOnlyText) {
   std::wstring text;
   for (int i = 0; text.size() < 100000; ++i) text += L"line " + std::to_wstring(i) + L"\r\n";
   text.resize(100000);
-  PutText(text);
+  ASSERT_TRUE(PutClipboardText(text));
   ASSERT_TRUE(Open());
   ASSERT_TRUE(NoteBecomes(text)) << Note().size();
   PutPicture();

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -68,15 +67,7 @@ void ShootFlash(Program& program, HWND bar, const std::wstring& suffix) {
   const bool ru = suffix == L"-ru";
   const std::wstring text = ru ? W("Купить хлеба и молока\r\nЗабрать пальто из химчистки")
                                : L"Buy bread and milk\r\nFetch the coat from the cleaners";
-  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(GlobalLock(block), text.c_str(), bytes);
-  GlobalUnlock(block);
-  if (OpenClipboard(nullptr)) {
-    EmptyClipboard();
-    SetClipboardData(CF_UNICODETEXT, block);
-    CloseClipboard();
-  }
+  PutClipboardText(text);
   PostMessageW(bar, WM_COMMAND, kCmdFlash, 0);
   HWND flash = program.WaitWindow(L"MyFlash:");
   if (!flash) return;

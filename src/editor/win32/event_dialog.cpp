@@ -412,13 +412,8 @@ class MyAlarmDlg : public TSingleWindow {
   }
 
   void AddToHistory() {
-    const std::wstring text = ControlText(Message);
-    if (text.empty()) return;
-    ComboInsertAt(Message, 0, text);
-    SaveComboItems(app_.Core.Os, Message, app_.Core.Paths.MessageHistoryFile, kHistoryLines, false,
-                   true, kProgramEdition);
-    LoadHistory();
-    SetControlText(Message, text);
+    AddComboHistoryLine(app_.Core.Os, Message, app_.Core.Paths.MessageHistoryFile, kHistoryLines,
+                        kProgramEdition);
   }
 
   // ---- action files

@@ -277,13 +277,8 @@ class MyFlash : public TSingleWindow {
   }
 
   void AddToHistory() {
-    const std::wstring text = ControlText(Subject);
-    if (text.empty()) return;
-    ComboInsertAt(Subject, 0, text);
-    SaveComboItems(app_.Core.Os, Subject, app_.Core.Paths.FlashHistoryFile, kHistoryLines, false,
-                   true, kProgramEdition);
-    LoadHistory();
-    SetControlText(Subject, text);
+    AddComboHistoryLine(app_.Core.Os, Subject, app_.Core.Paths.FlashHistoryFile, kHistoryLines,
+                        kProgramEdition);
   }
 
   // ---- the window

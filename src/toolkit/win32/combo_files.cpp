@@ -32,4 +32,14 @@ void ListFolderFiles(OsSeam& os, HWND list, const std::string& folder, const std
     ListAdd(list, WideFromUtf8(name));
 }
 
+void AddComboHistoryLine(OsSeam& os, HWND combo, const std::string& fileName, int lineCount,
+                         Edition edition) {
+  const std::wstring text = ControlText(combo);
+  if (text.empty()) return;
+  ComboInsertAt(combo, 0, text);
+  SaveComboItems(os, combo, fileName, lineCount, false, true, edition);
+  LoadComboItems(os, combo, fileName, lineCount, false, edition);
+  SetControlText(combo, text);
+}
+
 }  // namespace zel

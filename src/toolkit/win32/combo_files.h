@@ -22,6 +22,13 @@ bool SaveComboItems(OsSeam& os, HWND combo, const std::string& fileName, int lin
 bool LoadComboItems(OsSeam& os, HWND combo, const std::string& fileName, int lineCount,
                     bool fixedCount, Edition edition);
 
+// An edit combo's history kept in a file (the event dialog's messages,
+// quick notes' subjects): the text in its field goes first, the file is
+// written with at most `lineCount` lines and read back, and the field keeps
+// the text. Nothing for an empty field.
+void AddComboHistoryLine(OsSeam& os, HWND combo, const std::string& fileName, int lineCount,
+                         Edition edition);
+
 // Replaces the items with the upper-case bare names of the plain files
 // matching folder + mask (ListFolderNames). `folder` ends in a backslash.
 void ListFolderFiles(OsSeam& os, HWND list, const std::string& folder, const std::string& mask,
