@@ -3,6 +3,7 @@
 // subject history, and the English window's own ways.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
