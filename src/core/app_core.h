@@ -52,6 +52,10 @@ struct AppCore {
   std::atomic<bool> PowerOffRequested{false};
   std::atomic<bool> ExchangeRequest{false};
   std::atomic<bool> SoundPurgeRequest{false};
+  // The uninstaller is deleting the user data: the table and history were
+  // dropped from memory with it, and the exit writes them back only when
+  // they changed since.
+  std::atomic<bool> UserDataRemoved{false};
   // The exchange asked for; written before ExchangeRequest is raised.
   // (under the table lock).
   TExchangeRequest Exchange;

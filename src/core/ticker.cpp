@@ -10,6 +10,7 @@
 #include "events/passes.h"
 #include "events/work_file.h"
 #include "resources/texts.h"
+#include "toolkit/codepage.h"
 #include "toolkit/file_error.h"
 #include "toolkit/file_utils.h"
 #include "toolkit/text_utils.h"
@@ -148,16 +149,22 @@ void PurgeSounds(AppCore& app) {
   const std::string& dir = app.Paths.SoundsDir;
   // Hidden, system and archive files; read-only ones are never found.
   constexpr std::uint32_t kMask = kAttrHidden | kAttrSystem | kAttrArchive;
+  // Asked before the table lock is taken: the windows answer on their thread.
+  std::vector<std::string> held;
+  for (const std::string& name : app.Windows.HeldSoundFiles())
+    held.push_back(UpperText(app.Edition, name));
   TSearchRec rec;
   for (int rc = StartSearch(app.Os, dir + "*.wav", kMask, rec); rc == 0; rc = NextMatch(rec)) {
     if (rec.Attributes & (kAttrReadOnly | kAttrDirectory)) continue;
     // A voice event may name the file by its long or its 8.3 name (short
     // names are often switched off, and then the short name is the long one).
-    const std::string longName = UpperText(app.Edition, rec.Name);
-    const std::string shortName =
-        UpperText(app.Edition, LastPart(app.Os.ShortPathName(dir + rec.Name)));
+    // The records hold names in the edition's page, the file system in UTF-8.
+    const std::string longName = UpperText(app.Edition, FromUtf8(app.Edition, rec.Name));
+    const std::string shortName = UpperText(
+        app.Edition, FromUtf8(app.Edition, LastPart(app.Os.ShortPathName(dir + rec.Name))));
     bool used = false;
-    {
+    for (const std::string& name : held) used = used || name == longName || name == shortName;
+    if (!used) {
       Guard g(app.Store.TableLock);
       for (const TEventRec& e : app.Store.Work.Events) {
         if (e.Slot == 0 || e.Action != kActionVoice) continue;

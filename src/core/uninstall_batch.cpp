@@ -119,22 +119,71 @@ BatchText BuildUninstallBatch(const UninstallChoices& c, const TPaths& p,
   return b.Finish();
 }
 
+namespace {
+
+std::string ParentFolder(std::string folder) {
+  folder = WithoutFinalSeparator(folder);
+  const std::size_t cut = folder.find_last_of("\\/");
+  return cut == std::string::npos ? std::string() : folder.substr(0, cut + 1);
+}
+
+// The first place the batch would have to change that the user may not
+// (a program under Program Files without rights): the program folder for
+// the program files, each chosen folder that exists and the folder holding
+// it. Empty when every place is open.
+std::string RefusedPlace(OsSeam& os, const UninstallChoices& c, const TPaths& p) {
+  if (c.Program && !os.FolderWritable(p.ProgramDir)) return p.ProgramDir;
+  const std::pair<bool, const std::string*> folders[] = {
+      {c.Help, &p.HelpDir},       {c.UserData, &p.UserDataDir}, {c.Sounds, &p.SoundsDir},
+      {c.Melodys, &p.MelodysDir}, {c.Icons, &p.IconsLibDir},    {c.Batchs, &p.BatchsDir}};
+  for (const auto& [chosen, folder] : folders) {
+    if (!chosen || !os.FolderExists(WithoutFinalSeparator(*folder))) continue;
+    if (!os.FolderWritable(*folder)) return *folder;
+    const std::string parent = ParentFolder(*folder);
+    if (!parent.empty() && !os.FolderWritable(parent)) return parent;
+  }
+  return std::string();
+}
+
+// The user data goes with its files: what the program holds of it in
+// memory is dropped too, so that the exit writes nothing back.
+void DiscardUserData(AppCore& app) {
+  std::lock_guard<std::recursive_mutex> g(app.Store.TableLock);
+  app.Store.Work = TWorkRecord{};
+  app.Store.TableChanged = false;
+  app.UserDataRemoved = true;
+}
+
+}  // namespace
+
 UninstallOutcome Uninstall(AppCore& app, const UninstallChoices& choices, WindowRef owner) {
   UninstallOutcome out;
   if (!choices.Any()) return out;
+  const Texts& t = TextsOf(app.Edition);
+  auto tell = [&](const std::string& text) {
+    app.Os.ShowMessage(owner, text, t.AppCaption, kMbIconError);
+  };
+  const std::string refused = RefusedPlace(app.Os, choices, app.Paths);
+  if (!refused.empty()) {
+    tell(t.UninstallFolderRefused[0] + FromUtf8(app.Edition, refused) + t.UninstallFolderRefused[1]);
+    return out;
+  }
   if (choices.Program && !choices.UserData) {
     // The kept user data must be up to date; the ticker may be saving too.
     std::lock_guard<std::recursive_mutex> g(app.Store.TableLock);
-    SaveWork(app.Store, app.Os, app.Paths.WorkFile);
+    if (SaveWork(app.Store, app.Os, app.Paths.WorkFile)) {
+      tell(t.UninstallSaveFailed);
+      return out;
+    }
     out.SavedWork = true;
   }
-  out.SwitchAutostartOff = choices.Program;
 
   int page = app.Os.OemCodePage();
   if (page == 0) page = UsualOemPage(app.Edition);
 
   // The first place, then the user's temporary folder when the system refuses it.
   bool badPathShown = false;
+  std::string lastTried;
   for (const std::string* file : {&app.Paths.UninstallBatch, &app.Paths.UninstallBatchFallback}) {
     if (file->empty()) continue;
     BatchText batch = BuildUninstallBatch(choices, app.Paths, *file, page);
@@ -142,21 +191,24 @@ UninstallOutcome Uninstall(AppCore& app, const UninstallChoices& choices, Window
       // Only the batch's own place differs between the tries: a bad data
       // path fails them all, a bad batch place just moves on.
       if (batch.BadPath == *file) continue;
-      const Texts& t = TextsOf(app.Edition);
-      const std::string text = t.BatchPathTexts[0] + FromUtf8(app.Edition, batch.BadPath) +
-                               t.BatchPathTexts[1];
-      app.Os.ShowMessage(owner, text, t.AppCaption, kMbIconError);
+      tell(t.BatchPathTexts[0] + FromUtf8(app.Edition, batch.BadPath) + t.BatchPathTexts[1]);
       badPathShown = true;
       break;
     }
+    lastTried = *file;
     if (WriteWholeFile(app.Os, *file, *batch.Text)) continue;
     // Started in the temporary folder: a batch whose working folder is the
     // program folder could not remove it.
     out.Started = app.Os.StartHiddenBatch(*file, app.Os.TempFolder()) == 0;
     break;
   }
-  if (!out.Started && !badPathShown) app.Os.DefaultBeep();
-  out.EndProgram = choices.Program && out.Started;
+  if (!out.Started) {
+    if (!badPathShown) tell(t.UninstallBatchFailed + FromUtf8(app.Edition, lastTried));
+    return out;  // nothing deleted: the settings stay open
+  }
+  if (choices.UserData && !choices.Program) DiscardUserData(app);
+  out.SwitchAutostartOff = choices.Program;
+  out.EndProgram = choices.Program;
   out.CloseSettings = !out.EndProgram;
   return out;
 }

@@ -74,6 +74,42 @@ struct Texts {
   std::string HelpOnlineText;
   std::string HotkeyRefusalText;  // the command's name follows
 
+  // The settings window.
+  std::string SettingsCaption;
+  std::string SettingsVersion;
+  std::array<std::string, 2> AboutButtons;    // home page, mail to the author
+  std::array<std::string, 3> InstallButtons;  // autostart on, off, uninstall
+  std::string UninstallQuestion;
+  std::array<std::string, 7> UninstallBoxes;  // in the order of the uninstall choices
+  std::string UninstallRunText;
+  std::string PlaySyncText;
+  std::string ChooseLibraryText;
+  std::string PurgeSoundsText;
+  std::string PurgeSoundsQuestion;
+  std::array<std::string, 3> ShutdownBoxes;  // force reboot, force shutdown, power off
+  std::string HotkeyOnText;
+  std::string ApplyHotkeysText;
+  std::string DefaultActionText;
+  std::string TwelveHourText;
+  std::string SundayFirstText;
+  std::string ClockFormatLabel;  // Russian edition only
+  std::string BarWidthLabel;     // Russian edition only
+  std::string LibraryExistsQuestion;
+  std::string LibraryExistsCaption;
+  std::string LibraryReplaceFailed;
+  std::string LibraryNotUsable;   // the file's path follows
+  std::string LibraryCopyFailed;  // the file's path follows
+  // Where autostart went: the machine's key, the user's key (the machine's
+  // refused), neither.
+  std::array<std::string, 3> AutostartPlaces;
+  std::string AutostartOffText;
+  // The uninstall that did nothing: the events could not be saved; the
+  // batch could not be written (its path follows); a folder the user may
+  // not change (its path follows, then the second text).
+  std::string UninstallSaveFailed;
+  std::string UninstallBatchFailed;
+  std::array<std::string, 2> UninstallFolderRefused;
+
   // The event editor's questions and messages.
   std::string ImportReplaceQuestion;
   std::string InformationCaption;

@@ -4,6 +4,8 @@
 // windows; everything without windows uses TQuietWindowSide.
 #pragma once
 
+#include <string>
+#include <vector>
 
 namespace zel {
 
@@ -34,6 +36,10 @@ class WindowSide {
   virtual void PostShutdownRun() = 0;
   // Posts the countdown window one second, while it is open.
   virtual void PostCountdownTick() = 0;
+  // The sound files the windows hold that no stored event may name yet: the
+  // open event dialog's and the one being recorded (names with extension,
+  // in the edition's page).
+  virtual std::vector<std::string> HeldSoundFiles() = 0;
 };
 
 // No windows at all: nothing is open, every request is dropped.
@@ -49,6 +55,7 @@ class TQuietWindowSide : public WindowSide {
   void RepaintClock() override {}
   void PostShutdownRun() override {}
   void PostCountdownTick() override {}
+  std::vector<std::string> HeldSoundFiles() override { return {}; }
 };
 
 }  // namespace zel

@@ -51,7 +51,7 @@
 #include "driver.h"
 #include "editor/event_dialog_model.h"
 #include "notes/quick_notes_model.h"
-#include "mainwin/hotkey_entries.h"
+#include "core/hotkey_entries.h"
 #include "remote_controls.h"
 #include "support/message_box_answer.h"
 #include "toolkit/win32/win_text.h"

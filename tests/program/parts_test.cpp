@@ -5,7 +5,7 @@
 #include "alarm/event_file_name.h"
 #include "app_setup.h"
 #include "core/win32/win_app.h"
-#include "mainwin/hotkey_entries.h"
+#include "core/hotkey_entries.h"
 #include "mainwin/win32/hotkeys.h"
 
 namespace zel {

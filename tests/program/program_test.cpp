@@ -7,7 +7,7 @@
 #include "alarm/win32/reminder_window.h"
 #include "core/win32/app_messages.h"
 #include "driver.h"
-#include "mainwin/hotkey_entries.h"
+#include "core/hotkey_entries.h"
 #include "setup/help_topics.h"
 #include "support/message_box_answer.h"
 #include "toolkit/codepage.h"

@@ -55,6 +55,9 @@ class TestSeam : public PlatformSeam, public TQuietWindowSide {
   const TEventStore* Watched = nullptr;  // whose current minute a firing notes
   int ShowPosts = 0, ReloadPosts = 0;
   int Repaints = 0, EditorDeletes = 0, ShutdownPosts = 0, CountdownTicks = 0;
+  std::vector<std::string> HeldSounds;  // what the windows answer HeldSoundFiles
+
+  std::vector<std::string> HeldSoundFiles() override { return HeldSounds; }
 
   void RunAction(int slot, const TEventRec&, FireForm form) override {
     Fired.push_back({slot, form, Watched ? Watched->Today().Now : TEventRec{}});

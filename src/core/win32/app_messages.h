@@ -14,6 +14,10 @@ enum : UINT {
   kMsgSystemEnd = WM_USER + 4,     // 1028: WParam a TSystemEnd
   kMsgPlaySound = WM_USER + 5,     // 1029: PlaySound flags / UTF-8 path
   kMsgShowBoxes = WM_USER + 10,    // boxes other threads asked the main thread to show
+  kMsgBarWidth = WM_USER + 11,     // the clock bar: take the width of the settings
+  // The event dialog and the sound recorder: LParam a std::string* that
+  // receives the name of the sound file they hold (left empty for none).
+  kMsgHeldSoundFile = WM_USER + 12,
 };
 
 // What kMsgShowOrTick means to each window that takes it.

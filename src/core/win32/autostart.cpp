@@ -49,14 +49,18 @@ std::wstring AutostartValue(const TApp& app) {
   return L"\"" + WideFromUtf8(app.Core.Paths.ModulePath) + L"\"";
 }
 
-void SetAutostart(const TApp& app, bool on) {
+AutostartPlace SetAutostart(const TApp& app, bool on) {
   if (on) {
     const std::wstring value = AutostartValue(app);
-    if (!WriteValue(HKEY_LOCAL_MACHINE, value)) WriteValue(HKEY_CURRENT_USER, value);
-  } else {
-    DeleteValue(HKEY_LOCAL_MACHINE);
-    DeleteValue(HKEY_CURRENT_USER);
+    if (WriteValue(HKEY_LOCAL_MACHINE, value)) {
+      DeleteValue(HKEY_CURRENT_USER);  // one value starts the program once
+      return AutostartPlace::Machine;
+    }
+    return WriteValue(HKEY_CURRENT_USER, value) ? AutostartPlace::User : AutostartPlace::Nowhere;
   }
+  DeleteValue(HKEY_LOCAL_MACHINE);
+  DeleteValue(HKEY_CURRENT_USER);
+  return AutostartPlace::Nowhere;
 }
 
 }  // namespace zel

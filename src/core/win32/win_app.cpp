@@ -157,7 +157,8 @@ void ShutDownApp(TApp& app) {
   AppCore& core = app.Core;
   {
     std::lock_guard<std::recursive_mutex> g(core.Store.TableLock);
-    SaveWork(core.Store, core.Os, core.Paths.WorkFile);
+    if (!core.UserDataRemoved || core.Store.TableChanged)
+      SaveWork(core.Store, core.Os, core.Paths.WorkFile);
   }
   SaveSysTuning(core);
   SaveTuning(core);

@@ -40,6 +40,13 @@ struct TAppHooks {
   void (*LoadMelodyNames)(TApp& app) = nullptr;  // the ten names of music.dll
   void (*CreateMainWindow)(TApp& app) = nullptr;  // the clock bar
   void (*RegisterHotkeys)(TApp& app) = nullptr;
+  void (*UnregisterHotkeys)(TApp& app) = nullptr;
+  // A melody of a library the settings show, and that library's ten names
+  // (true when it is no melody library).
+  void (*PlayLibraryMelody)(TApp& app, const std::string& library, int index) = nullptr;
+  bool (*ReadMelodyNames)(const std::string& library, std::string (&names)[10]) = nullptr;
+  // The clock format file (true on failure, reported).
+  bool (*SaveClockFormat)(TApp& app, const std::string& text) = nullptr;
   void (*StopSounds)(TApp& app) = nullptr;  // a sound file and a speaker melody
   void (*StopMelody)(TApp& app) = nullptr;  // a speaker melody
   // A fired event's action (`trial`: tried from the event dialog).

@@ -98,4 +98,15 @@ void TWinWindows::PostCountdownTick() {
   if (App().Countdown.Open) PostMessageW(App().Countdown.Handle, kMsgCountdownSecond, 0, 0);
 }
 
+std::vector<std::string> TWinWindows::HeldSoundFiles() {
+  std::vector<std::string> held;
+  for (const TWindowSlot* slot : {&App().EventDialog, &App().Recorder}) {
+    std::string name;
+    if (HWND window = slot->OpenHandle())
+      SendMessageW(window, kMsgHeldSoundFile, 0, reinterpret_cast<LPARAM>(&name));
+    if (!name.empty()) held.push_back(name);
+  }
+  return held;
+}
+
 }  // namespace zel

@@ -68,6 +68,7 @@ class TWinWindows : public WindowSide {
   void RepaintClock() override;
   void PostShutdownRun() override;
   void PostCountdownTick() override;
+  std::vector<std::string> HeldSoundFiles() override;
 };
 
 }  // namespace zel

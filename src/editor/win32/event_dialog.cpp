@@ -71,6 +71,7 @@ class MyAlarmDlg : public TSingleWindow {
     Bind(WM_PAINT, &MyAlarmDlg::OnPaint);
     Bind(WM_ACTIVATE, &MyAlarmDlg::OnActivate);
     Bind(WM_CLOSE, &MyAlarmDlg::OnClose);
+    Bind(kMsgHeldSoundFile, &MyAlarmDlg::OnHeldSoundFile);
     BindCommand(&MyAlarmDlg::OnCommand);
     Bind(WM_CTLCOLOREDIT, &MyAlarmDlg::OnColorEdit);
     Bind(WM_CTLCOLORLISTBOX, &MyAlarmDlg::OnColorList);
@@ -173,6 +174,14 @@ class MyAlarmDlg : public TSingleWindow {
   }
 
  private:
+  // The sound file this dialog's event names is not stored yet: the sound
+  // purge must keep it.
+  void OnHeldSoundFile(TMessage& m) {
+    const TEventRec& e = Buffer();
+    if (e.Action == kActionVoice && !e.FileName.Get().empty())
+      *reinterpret_cast<std::string*>(m.LParam) = e.FileName.Get() + ".wav";
+  }
+
   TEventRec& Buffer() { return app_.Core.Store.EditBuffer; }
 
   void SetFont(HWND control) {

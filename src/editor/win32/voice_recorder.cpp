@@ -10,6 +10,7 @@
 #include "core/win32/win_app.h"
 #include "editor/event_dialog_model.h"
 #include "resources/texts.h"
+#include "toolkit/codepage.h"
 #include "toolkit/whole_file.h"
 #include "toolkit/win32/control_helpers.h"
 #include "toolkit/win32/single_window.h"
@@ -37,6 +38,7 @@ class MyVoiceRecorder : public TSingleWindow {
     Bind(MM_WIM_DATA, &MyVoiceRecorder::OnData);
     Bind(WM_CLOSE, &MyVoiceRecorder::OnClose);
     Bind(WM_TIMER, &MyVoiceRecorder::OnTimer);
+    Bind(kMsgHeldSoundFile, &MyVoiceRecorder::OnHeldSoundFile);
   }
 
   void CreateParams() override {
@@ -147,6 +149,11 @@ class MyVoiceRecorder : public TSingleWindow {
   }
 
   void OnTimer(TMessage&) { ShowState(); }
+
+  void OnHeldSoundFile(TMessage& m) {
+    *reinterpret_cast<std::string*>(m.LParam) =
+        FromUtf8(kProgramEdition, path_.substr(path_.find_last_of("\\/") + 1));
+  }
 
   void OnClose(TMessage&) { Destroy(); }
 

@@ -9,7 +9,7 @@
 #include "core/win32/win_app.h"
 #include "events/calendar.h"
 #include "mainwin/clock_format.h"
-#include "mainwin/hotkey_entries.h"
+#include "core/hotkey_entries.h"
 #include "mainwin/win32/hotkeys.h"
 #include "editor/editor_commands.h"
 #include "editor/win32/event_dialog.h"

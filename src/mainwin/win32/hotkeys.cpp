@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/win32/win_app.h"
-#include "mainwin/hotkey_entries.h"
+#include "core/hotkey_entries.h"
 #include "resources/texts.h"
 #include "toolkit/codepage.h"
 

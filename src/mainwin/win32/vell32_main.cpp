@@ -14,6 +14,7 @@
 #include "core/win32/instance_lock.h"
 #include "core/win32/win_app.h"
 #include "editor/win32/voice_recorder.h"
+#include "mainwin/clock_format.h"
 #include "mainwin/win32/clock_bar.h"
 #include "mainwin/win32/hotkeys.h"
 
@@ -41,6 +42,14 @@ TAppHooks ProgramHooks() {
   };
   hooks.CreateMainWindow = CreateClockBar;
   hooks.RegisterHotkeys = RegisterHotkeys;
+  hooks.UnregisterHotkeys = UnregisterHotkeys;
+  hooks.PlayLibraryMelody = [](TApp&, const std::string& library, int index) {
+    StartMelody(library, index, false);
+  };
+  hooks.ReadMelodyNames = ReadMelodyNames;
+  hooks.SaveClockFormat = [](TApp& app, const std::string& text) {
+    return SaveClockFormat(app.Core, text);
+  };
   hooks.StopSounds = [](TApp&) { StopSounds(); };
   hooks.StopMelody = [](TApp&) { StopMelody(); };
   hooks.RunAction = ExecuteAction;

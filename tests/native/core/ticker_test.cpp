@@ -273,5 +273,23 @@ TEST_F(Ticker, PurgeSoundsKeepsUsedAndReadOnlyFiles) {
   EXPECT_TRUE(test::Exists(f.dir.File("notes.txt")));
 }
 
+// A recording the open event dialog names, or the recorder is still
+// writing, is no stored event's yet; a Cyrillic name is matched in the
+// records' page.
+TEST_F(Ticker, PurgeSoundsKeepsTheFilesTheWindowsHoldAndMatchesCyrillicNames) {
+  f.app->Paths.SoundsDir = f.dir.Path();
+  for (const char* name : {"REC1.wav", "rec2.wav", "голос.wav", "gone.wav"})
+    test::WriteAll(f.dir.File(name), "x");
+  TEventRec voice = MakeEvent(2005, 1, 1, 0, 0, 2);
+  voice.Action = kActionVoice;
+  voice.FileName.Set(FromUtf8(f.Ed(), "ГОЛОС"));
+  f.Put(voice, 1);
+  f.os.HeldSounds = {"rec1.wav", "REC2.WAV"};
+  PurgeSounds(*f.app);
+  for (const char* kept : {"REC1.wav", "rec2.wav", "голос.wav"})
+    EXPECT_TRUE(test::Exists(f.dir.File(kept))) << kept;
+  EXPECT_FALSE(test::Exists(f.dir.File("gone.wav")));
+}
+
 }  // namespace
 }  // namespace zel

@@ -8,6 +8,8 @@
 #include "core/app_core.h"
 #include "toolkit/codepage.h"
 #include "core/uninstall_batch.h"
+#include "resources/texts.h"
+#include "support/make_event.h"
 #include "native/core/places_seam.h"
 
 namespace zel {
@@ -205,15 +207,71 @@ TEST(Uninstall, ARefusedFirstPlaceMovesTheBatchToTheTemporaryFolder) {
   EXPECT_EQ(f.os.Beeps, 0);
 }
 
-TEST(Uninstall, ABatchThatCannotBeWrittenAnywhereBeepsAndTheProgramGoesOn) {
+// Nothing was deleted, and the user hears so: the settings stay open and
+// autostart stays as it was.
+TEST(Uninstall, ABatchThatCannotBeWrittenAnywhereSaysNothingWasDeletedAndTheProgramGoesOn) {
   UninstallFixture f;
   fs::remove_all(f.dir.File("root"));
   fs::remove_all(f.dir.File("temp"));
   UninstallOutcome o = Uninstall(f.app, Everything(), 7);
-  EXPECT_EQ(f.os.Beeps, 1);
   EXPECT_TRUE(f.os.Started.empty());
-  EXPECT_FALSE(o.Started || o.EndProgram);
-  EXPECT_TRUE(f.os.Boxes.empty());
+  EXPECT_FALSE(o.Started || o.EndProgram || o.CloseSettings || o.SwitchAutostartOff);
+  ASSERT_EQ(f.os.Boxes.size(), 1u);
+  EXPECT_EQ(f.os.Boxes[0].Text.find(TextsOf(Edition::Russian).UninstallBatchFailed), 0u);
+  EXPECT_NE(f.os.Boxes[0].Text.find("vellunin.bat"), std::string::npos);
+}
+
+// Kept user data that could not be saved first: no batch, the program goes
+// on, the user is told.
+TEST(Uninstall, AFailedSaveOfTheKeptUserDataWritesNoBatch) {
+  UninstallFixture f;
+  f.os.Unwritable.insert(f.app.Paths.WorkFile);
+  UninstallChoices c;
+  c.Program = true;
+  UninstallOutcome o = Uninstall(f.app, c, 7);
+  EXPECT_FALSE(o.Started || o.EndProgram || o.CloseSettings || o.SwitchAutostartOff || o.SavedWork);
+  EXPECT_TRUE(f.os.Started.empty());
+  EXPECT_FALSE(test::Exists(f.app.Paths.UninstallBatch));
+  ASSERT_FALSE(f.os.Boxes.empty());
+  EXPECT_EQ(f.os.Boxes.back().Text, TextsOf(Edition::Russian).UninstallSaveFailed);
+}
+
+// A place the user may not change (a program under Program Files without
+// rights) is named before anything is written or deleted.
+TEST(Uninstall, APlaceTheUserMayNotChangeIsToldAndNothingIsDeleted) {
+  for (bool program : {true, false}) {
+    UninstallFixture f;
+    UninstallChoices c;
+    if (program) {
+      c.Program = true;
+      f.os.Refused.insert(f.app.Paths.ProgramDir);
+    } else {
+      c.Sounds = true;
+      fs::create_directories(f.app.Paths.SoundsDir);
+      f.os.Refused.insert(f.app.Paths.SoundsDir);
+    }
+    UninstallOutcome o = Uninstall(f.app, c, 7);
+    EXPECT_FALSE(o.Started || o.EndProgram || o.CloseSettings || o.SavedWork);
+    EXPECT_FALSE(test::Exists(f.app.Paths.UninstallBatch));
+    ASSERT_EQ(f.os.Boxes.size(), 1u);
+    const std::string refused = program ? f.app.Paths.ProgramDir : f.app.Paths.SoundsDir;
+    EXPECT_NE(f.os.Boxes[0].Text.find(refused), std::string::npos) << f.os.Boxes[0].Text;
+  }
+}
+
+// The user data goes with its files: the table and history in memory are
+// dropped, so the exit has nothing to write back.
+TEST(Uninstall, ChosenUserDataIsDroppedFromMemoryWithItsFiles) {
+  UninstallFixture f;
+  f.app.Store.Work.Events[0] = test::MakeEvent(2026, 1, 5, 10, 30, 0);
+  f.app.Store.Work.Events[0].Slot = 1;
+  f.app.Store.TableChanged = true;
+  UninstallChoices c;
+  c.UserData = true;
+  ASSERT_TRUE(Uninstall(f.app, c, 7).Started);
+  EXPECT_EQ(f.app.Store.Work.Events[0].Slot, 0);
+  EXPECT_FALSE(f.app.Store.TableChanged);
+  EXPECT_TRUE(f.app.UserDataRemoved);
 }
 
 TEST(Uninstall, APathTheOemPageLacksWritesNoBatchAndTellsTheUser) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/codepage.h"
-#include "mainwin/hotkey_entries.h"
+#include "core/hotkey_entries.h"
 
 namespace zel {
 namespace {

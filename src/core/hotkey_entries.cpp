@@ -1,4 +1,4 @@
-#include "mainwin/hotkey_entries.h"
+#include "core/hotkey_entries.h"
 
 #include "resources/texts.h"
 

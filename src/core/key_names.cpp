@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "mainwin/hotkey_entries.h"
+#include "core/hotkey_entries.h"
 
 namespace zel {
 namespace {
