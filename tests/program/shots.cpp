@@ -79,6 +79,32 @@ void ShootFlash(Program& program, HWND bar, const std::wstring& suffix) {
   program.Close(flash);
 }
 
+// The settings window, each of its pages, then the uninstall panel.
+void ShootSettings(Program& program, HWND bar, const std::wstring& suffix) {
+  PostMessageW(bar, WM_COMMAND, kCmdSettings, 0);
+  HWND settings = program.WaitWindow(L"MySetupWindow:");
+  if (!settings) return;
+  HWND pages = WaitChild(settings, L"ListBox");
+  auto select = [](HWND window, HWND list, int index) {
+    SendMessageW(list, LB_SETCURSEL, index, 0);
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+  };
+  for (int page = 0; page < 8; ++page) {
+    select(settings, pages, page);
+    // The page's first list shows something chosen: a library's melodies,
+    // a hotkey's binding.
+    if (page == 2 || page == 5) {
+      HWND panel = nullptr;
+      for (HWND child = GetWindow(settings, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (child != pages && IsWindowVisible(child) && ChildOfClass(child, L"ListBox")) panel = child;
+      if (HWND list = panel ? ChildOfClass(panel, L"ListBox") : nullptr) select(settings, list, 0);
+    }
+    SaveScreen((L"settings-" + std::to_wstring(page) + suffix).c_str());
+  }
+  program.Close(settings);
+}
+
 // The editor on a full table, then the event dialog of one of its events
 // (24-hour, week from Monday) and a new event (12-hour, week from Sunday).
 void ShootEditing(Ed edition) {
@@ -103,6 +129,7 @@ void ShootEditing(Ed edition) {
       SaveScreen((L"editor" + suffix).c_str());
       program.Close(editor);
       ShootFlash(program, bar, suffix);
+      ShootSettings(program, bar, suffix);
     }
     PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
     if (HWND dialog = program.WaitWindow(L"MyAlarmDlg:")) {

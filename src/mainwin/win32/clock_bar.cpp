@@ -15,6 +15,7 @@
 #include "editor/win32/event_dialog.h"
 #include "editor/win32/event_editor.h"
 #include "mainwin/win32/later_windows.h"
+#include "setup/win32/settings_window.h"
 #include "notes/win32/quick_notes.h"
 #include "resources/texts.h"
 #include "toolkit/win32/single_window.h"
@@ -45,6 +46,7 @@ class MyMain : public TSingleWindow {
     Bind(kMsgPlaySound, &MyMain::OnPlaySound);
     Bind(kMsgSystemEnd, &MyMain::OnSystemEnd);
     Bind(kMsgShowBoxes, &MyMain::OnShowBoxes);
+    Bind(kMsgBarWidth, &MyMain::OnBarWidth);
     Bind(WM_PAINT, &MyMain::OnPaint);
     BindCommand(&MyMain::OnCommand);
     Bind(WM_SYSCOMMAND, &MyMain::OnSysCommand);
@@ -98,6 +100,12 @@ class MyMain : public TSingleWindow {
     SetWindowRgn(Handle, region, TRUE);
     SetWindowPos(Handle, nullptr, 0, 0, Width, Height,
                  SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+  }
+
+  // The settings changed the width: the bar takes it at once.
+  void OnBarWidth(TMessage&) {
+    ApplyShape();
+    InvalidateRect(Handle, nullptr, TRUE);
   }
 
   // A bar narrower than a captioned window's least width keeps its width.
@@ -172,6 +180,11 @@ class MyMain : public TSingleWindow {
       text = FormatClock(core, core.ClockFormat);
     const std::wstring wide = Wide(text);
     TextOutW(DC, Width / 2 - 1, 0, wide.c_str(), static_cast<int>(wide.size()));
+    // The window's text is what it shows, for screen readers (and tests).
+    if (wide != ShownText) {
+      ShownText = wide;
+      SetWindowTextW(Handle, wide.c_str());
+    }
     SelectObject(DC, oldFont);
     ReleaseDC(Handle, DC);
     DC = nullptr;
@@ -253,6 +266,7 @@ class MyMain : public TSingleWindow {
   }
 
   TApp& app_;
+  std::wstring ShownText;
 };
 
 }  // namespace

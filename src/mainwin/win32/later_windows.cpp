@@ -2,7 +2,6 @@
 
 namespace zel {
 
-void OpenSettings(TApp&) {}
 void OpenNotebook(TApp&, int) {}
 
 }  // namespace zel

@@ -1,12 +1,11 @@
 // Open-or-raise operations of the windows that come with their own work
-// (settings, address book). Until then they do nothing.
+// (the address book). Until then they do nothing.
 #pragma once
 
 namespace zel {
 
 struct TApp;
 
-void OpenSettings(TApp& app);
 void OpenNotebook(TApp& app, int page);
 
 }  // namespace zel

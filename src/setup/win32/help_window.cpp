@@ -18,12 +18,6 @@ namespace {
 
 std::wstring Text(std::string Texts::*text) { return Wide(TextsOf(kProgramEdition).*text); }
 
-bool ShellOpen(HWND owner, const std::string& path, int show) {
-  const auto r = reinterpret_cast<INT_PTR>(
-      ShellExecuteW(owner, nullptr, WideFromUtf8(path).c_str(), nullptr, nullptr, show));
-  return r > 32;
-}
-
 class MyHelpWindow : public TSingleWindow {
  public:
   explicit MyHelpWindow(TApp& app) : TSingleWindow(app.Help, app.Desktop), app_(app) {
@@ -147,8 +141,7 @@ class MyHelpWindow : public TSingleWindow {
     HWND owner = app_.Main.Handle;
     const bool opened = kEnglish ? ShellOpen(owner, dir + "onlhelp.url", SW_SHOWNORMAL)
                                  : ShellOpen(owner, dir + "index.htm", SW_SHOWMAXIMIZED);
-    if (opened || ShellOpen(owner, dir + "homep.url", SW_SHOWNORMAL)) return;
-    ShellOpen(owner, "https://zelmora.example.org/", SW_SHOWNORMAL);
+    if (!opened) HomePageFallback(owner, dir);
   }
 
   void OnColorList(TMessage& m) {
@@ -174,6 +167,17 @@ void OpenHelp(TApp& app, int topic) {
   auto& window = OpenSingle<MyHelpWindow>(app.Help, app);
   PostMessageW(window.Handle, kMsgShowHelpTopic, 0, topic);
   RaiseWindow(window.Handle);
+}
+
+bool ShellOpen(HWND owner, const std::string& path, int show) {
+  const auto r = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(owner, nullptr, WideFromUtf8(path).c_str(), nullptr, nullptr, show));
+  return r > 32;
+}
+
+void HomePageFallback(HWND owner, const std::string& helpDir) {
+  if (!ShellOpen(owner, helpDir + "homep.url", SW_SHOWNORMAL))
+    ShellOpen(owner, kHomePageAddress, SW_SHOWNORMAL);
 }
 
 }  // namespace zel

@@ -1,0 +1,460 @@
+// The settings window of the running program: its options reaching the
+// settings files, the hotkey page, the melody and icon libraries, the clock
+// format and the bar's width, autostart, and the uninstaller's run.
+#include <gtest/gtest.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/hotkey_entries.h"
+#include "core/settings_records.h"
+#include "core/win32/app_messages.h"
+#include "driver.h"
+#include "resources/texts.h"
+#include "support/message_box_answer.h"
+#include "toolkit/codepage.h"
+
+namespace zel::test {
+namespace {
+
+constexpr const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+std::wstring RunValue(HKEY root) {
+  wchar_t data[1024] = {};
+  DWORD size = sizeof data;
+  if (RegGetValueW(root, kRunKey, L"Zelmora", RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+    return L"";
+  return data;
+}
+
+// The machine's Run key refuses new values while this lives.
+class MachineRunKeyRefused {
+ public:
+  MachineRunKeyRefused() { Secure(L"D:(D;;0x6;;;WD)(A;;KA;;;WD)"); }
+  ~MachineRunKeyRefused() { Secure(L"D:(A;;KA;;;WD)"); }
+
+ private:
+  static void Secure(const wchar_t* sddl) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKey, 0, nullptr, 0, READ_CONTROL | WRITE_DAC,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
+      return;
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    if (ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd, nullptr)) {
+      RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, sd);
+      LocalFree(sd);
+    }
+    RegCloseKey(key);
+  }
+};
+
+class Settings : public testing::Test {
+ protected:
+  void SetUp() override {
+    DeleteFileW(SysTuningPath().c_str());
+    SetClock("2026-03-05 10:20:30");
+  }
+  void TearDown() override { DeleteFileW(SysTuningPath().c_str()); }
+
+  Edition Edn() const { return ed == Ed::En ? Edition::English : Edition::Russian; }
+  const Texts& T() const { return TextsOf(Edn()); }
+  std::wstring Tx(const std::string& pageText) const {
+    const std::u16string w = ToUtf16(Edn(), pageText);
+    return std::wstring(w.begin(), w.end());
+  }
+
+  // A fresh install; the editions' vellsys.tun differ, so none is left.
+  void Install(Ed edition) {
+    ed = edition;
+    install = FreshInstall(edition);
+    DeleteFileW(SysTuningPath().c_str());
+  }
+  // Starts the program and opens the settings from the bar's menu command.
+  HWND Open() {
+    if (!program) program = std::make_unique<Program>(install);
+    bar = program->WaitWindow(L"MyMain:");
+    if (!bar) return nullptr;
+    PostMessageW(bar, WM_COMMAND, kCmdSettings, 0);
+    settings = program->WaitWindow(L"MySetupWindow:");
+    if (settings) WaitChild(settings, L"Button", 1);
+    return settings;
+  }
+  void Finish() {
+    program->Exit();
+    EXPECT_EQ(program->WaitExit(), 0);
+    program.reset();
+  }
+
+  // The page panels in their order (the ninth is the uninstall panel).
+  HWND Panel(int page) {
+    int seen = 0;
+    for (HWND child = GetWindow(settings, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[64] = {};
+      GetClassNameW(child, name, 64);
+      if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && seen++ == page) return child;
+    }
+    return nullptr;
+  }
+  HWND Pages() { return ChildOfClass(settings, L"ListBox"); }
+  // The control of a page that shows `text`.
+  HWND Control(int page, const std::wstring& text, int skip = 0) {
+    for (HWND c = GetWindow(Panel(page), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      if (WindowText(c) == text && skip-- == 0) return c;
+    return nullptr;
+  }
+  HWND ListOn(int page, int skip = 0) { return ChildOfClass(Panel(page), L"ListBox", skip); }
+  // A control's notification as its panel hands it on.
+  void Notify(HWND control, int code) {
+    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
+  }
+  void Click(HWND control) { Notify(control, BN_CLICKED); }
+  void Pick(HWND list, int index) {
+    SendMessageW(list, LB_SETCURSEL, index, 0);
+    Notify(list, LBN_SELCHANGE);
+  }
+  void PickCombo(HWND combo, int index) {
+    SendMessageW(combo, CB_SETCURSEL, index, 0);
+    Notify(combo, CBN_SELCHANGE);
+  }
+  void ShowPage(int page) {
+    Pick(Pages(), page);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(Panel(page)) != FALSE; }, 5000));
+  }
+  int ListIndexOf(HWND list, const std::wstring& text) {
+    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+      if (ListText(list, i) == text) return i;
+    return -1;
+  }
+  bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) != 0; }
+  // Waits until the window has worked through what was posted to it.
+  void Settle() { SendMessageW(settings, WM_NULL, 0, 0); }
+
+  Ed ed = Ed::Ru;
+  std::wstring install;
+  std::unique_ptr<Program> program;
+  HWND bar = nullptr, settings = nullptr;
+};
+
+// Each box writes its own field as 255 or 0, the default action and a
+// hotkey entry theirs, and all of it is in vell.tun and vellsys.tun after
+// the exit; the window opens on page 0 with the focus in the page list.
+TEST_F(Settings, EveryOptionChangesItsFieldAndReachesTheFilesAtExit) {
+  for (Ed edition : {Ed::Ru, Ed::En}) {
+    Install(edition);
+    ASSERT_TRUE(Open()) << OpenBoxText();
+    EXPECT_TRUE(IsWindowVisible(Panel(0)));
+    for (int p = 1; p <= 8; ++p) EXPECT_FALSE(IsWindowVisible(Panel(p))) << p;
+    EXPECT_TRUE(WaitFor([&] { return ThreadInfo(settings).hwndFocus == Pages(); }, 5000));
+    EXPECT_EQ(WindowText(settings), Tx(T().SettingsCaption));
+
+    TTuning before{};
+    TSysTuning sysBefore{};
+    DefaultTuning(Edn(), before);
+    DefaultSysTuning(Edn(), sysBefore);
+    struct Box {
+      int page;
+      std::string text;
+      int skip;
+    };
+    const Box boxes[] = {{2, T().PlaySyncText, 0},     {3, T().PlaySyncText, 0},
+                         {4, T().ShutdownBoxes[0], 0}, {4, T().ShutdownBoxes[1], 0},
+                         {4, T().ShutdownBoxes[2], 0}, {7, T().TwelveHourText, 0},
+                         {7, T().SundayFirstText, 0}};
+    for (const Box& b : boxes) {
+      ShowPage(b.page);
+      HWND box = Control(b.page, Tx(b.text), b.skip);
+      ASSERT_TRUE(box) << b.text;
+      const bool was = Checked(box);
+      Click(box);
+      EXPECT_TRUE(WaitFor([&] { return Checked(box) != was; }, 5000)) << b.text;
+    }
+    ShowPage(7);
+    PickCombo(ChildOfClass(Panel(7), L"ComboBox"), 12);  // action 12, the CD player
+
+    ShowPage(5);
+    Pick(ListOn(5), kHotkeyEditorAll);
+    HWND key = ChildOfClass(Panel(5), L"ComboBox");
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(key) != FALSE; }, 5000));
+    PickCombo(key, VK_F6);
+    Click(Control(5, L"Ctrl"));
+    Click(Control(5, Tx(T().HotkeyOnText)));
+    Settle();
+    Finish();
+
+    const std::string tun = ReadFileBytes(install + L"vell.tun");
+    const std::string sys = ReadFileBytes(SysTuningPath());
+    ASSERT_GE(tun.size(), 486u);
+    ASSERT_EQ(sys.size(), SysTuningSize(Edn()));
+    TTuning after{};
+    TSysTuning sysAfter{};
+    std::memcpy(&after, tun.data(), tun.size());
+    std::memcpy(&sysAfter, sys.data(), sys.size());
+    auto flipped = [](std::uint8_t was) { return was ? 0 : 255; };
+    EXPECT_EQ(after.MelodySync, flipped(before.MelodySync));
+    EXPECT_EQ(after.SoundSync, flipped(before.SoundSync));
+    EXPECT_EQ(sysAfter.ForceReboot, flipped(sysBefore.ForceReboot));
+    EXPECT_EQ(sysAfter.ForceShutdown, flipped(sysBefore.ForceShutdown));
+    EXPECT_EQ(sysAfter.PowerOff, flipped(sysBefore.PowerOff));
+    EXPECT_EQ(after.TwelveHour, flipped(before.TwelveHour));
+    EXPECT_EQ(after.WeekStartsSunday, flipped(before.WeekStartsSunday));
+    EXPECT_EQ(after.DefaultAction, 12);
+    const THotkeyEntry& entry = after.Hotkeys[kHotkeyEditorAll];
+    EXPECT_EQ(entry.KeyCode, VK_F6);
+    EXPECT_EQ(entry.Ctrl != 0, before.Hotkeys[kHotkeyEditorAll].Ctrl == 0);
+    EXPECT_EQ(entry.Enabled != 0, before.Hotkeys[kHotkeyEditorAll].Enabled == 0);
+  }
+}
+
+// Apply: a free key runs its command at once; a key another program holds
+// is refused with the message and shows switched off.
+TEST_F(Settings, AppliedHotkeysRunTheirCommandOrAreRefused) {
+  Install(Ed::Ru);
+  ASSERT_TRUE(Open());
+  ShowPage(5);
+  auto bind = [&](int id, BYTE code) {
+    Pick(ListOn(5), id);
+    HWND key = ChildOfClass(Panel(5), L"ComboBox");
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(key) != FALSE; }, 5000));
+    PickCombo(key, code);
+    for (const wchar_t* modifier : {L"Ctrl", L"Alt"})
+      if (!Checked(Control(5, modifier))) Click(Control(5, modifier));
+    HWND on = Control(5, Tx(T().HotkeyOnText));
+    if (!Checked(on)) Click(on);
+    ASSERT_TRUE(WaitFor([&] { return Checked(on); }, 5000));
+  };
+  bind(kHotkeyAddEvent, VK_F7);
+  bind(kHotkeyFlash, VK_F8);
+  ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_F8));
+  {
+    MessageBoxAnswer refusal(L"Zelmora", IDOK);
+    Click(Control(5, Tx(T().ApplyHotkeysText)));
+    const SeenBox seen = refusal.Result();
+    EXPECT_NE(seen.Text.find(Tx(T().HotkeyRefusalText)), std::wstring::npos) << OpenBoxText();
+    EXPECT_NE(seen.Text.find(Tx(HotkeyCommandName(Edition::Russian, kHotkeyFlash))),
+              std::wstring::npos);
+  }
+  UnregisterHotKey(nullptr, 1);
+  HWND on = Control(5, Tx(T().HotkeyOnText));
+  EXPECT_TRUE(WaitFor([&] { return !Checked(on); }, 5000));  // the refused entry is shown
+
+  INPUT keys[6] = {};
+  const WORD sequence[6] = {VK_CONTROL, VK_MENU, VK_F7, VK_F7, VK_MENU, VK_CONTROL};
+  for (int i = 0; i < 6; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = sequence[i];
+    keys[i].ki.dwFlags = i >= 3 ? KEYEVENTF_KEYUP : 0;
+  }
+  SendInput(6, keys, sizeof(INPUT));
+  EXPECT_TRUE(program->WaitWindow(L"MyAlarmDlg:", 10000));
+  Finish();
+}
+
+// "choose" replaces music.dll in one step and the names follow into the
+// settings and the event dialog; nothing chosen, a file that is no melody
+// library, or a copy the system refuses leave music.dll as it was.
+TEST_F(Settings, TheChosenMelodyLibraryReplacesMusicDllAndItsNamesFollow) {
+  Install(Ed::Ru);
+  const std::wstring music = install + L"music.dll";
+  const std::string original = ReadFileBytes(music);
+  WriteFileBytes(install + L"melodys\\broken.mus", "not a library", 13);
+  ASSERT_TRUE(Open());
+  ShowPage(2);
+  HWND choose = Control(2, Tx(T().ChooseLibraryText));
+  HWND libraries = ListOn(2);
+  Click(choose);  // none chosen: nothing happens
+  Settle();
+  EXPECT_EQ(ReadFileBytes(music), original);
+
+  {
+    MessageBoxAnswer refused(L"Zelmora", IDOK);
+    Pick(libraries, ListIndexOf(libraries, L"broken.mus"));
+    Click(choose);
+    EXPECT_EQ(refused.Result().Text.find(Tx(T().LibraryNotUsable)), 0u) << OpenBoxText();
+  }
+  EXPECT_EQ(ReadFileBytes(music), original);
+
+  Pick(libraries, ListIndexOf(libraries, L"folk.mus"));
+  HWND melodies = ListOn(2, 1);
+  ASSERT_TRUE(WaitFor([&] { return SendMessageW(melodies, LB_GETCOUNT, 0, 0) == 10; }, 5000));
+  const std::wstring firstFolk = ListText(melodies, 0);
+  {
+    // Held by another program: the copy cannot take its place.
+    HANDLE held = CreateFileW(music.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    MessageBoxAnswer failed(L"Zelmora", IDOK);
+    Click(choose);
+    EXPECT_EQ(failed.Result().Text, Tx(T().LibraryReplaceFailed)) << OpenBoxText();
+    CloseHandle(held);
+  }
+  EXPECT_EQ(ReadFileBytes(music), original);
+
+  Click(choose);
+  ASSERT_TRUE(WaitFor([&] {
+    return ReadFileBytes(music) == ReadFileBytes(install + L"melodys\\folk.mus");
+  }, 5000));
+  ShowPage(7);
+  HWND action = ChildOfClass(Panel(7), L"ComboBox");
+  EXPECT_TRUE(WaitFor([&] {
+    wchar_t text[256] = {};
+    SendMessageW(action, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    return firstFolk == text;
+  }, 5000));
+  PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
+  HWND dialog = program->WaitWindow(L"MyAlarmDlg:");
+  ASSERT_TRUE(dialog);
+  HWND actions = WaitChild(dialog, L"ComboBox");
+  bool found = false;
+  for (int skip = 0; HWND combo = ChildOfClass(dialog, L"ComboBox", skip); ++skip) {
+    wchar_t text[256] = {};
+    SendMessageW(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    found = found || std::wstring(text).find(firstFolk) != std::wstring::npos;
+  }
+  EXPECT_TRUE(actions && found);
+  Finish();
+}
+
+// The clock format through the input box: the button, the file and the bar
+// show it at once.
+TEST_F(Settings, TheClockFormatIsEditedInTheInputBoxAndTheBarShowsIt) {
+  Install(Ed::Ru);
+  ASSERT_TRUE(Open());
+  ShowPage(7);
+  HWND format = Control(7, Tx(T().DefaultClockFormat));
+  ASSERT_TRUE(format);
+  Click(format);
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    for (HWND d : DialogsOf(program->Info.dwProcessId))
+      if (ChildOfClass(d, L"Edit")) box = d;
+    return box != nullptr;
+  }));
+  HWND edit = ChildOfClass(box, L"Edit");
+  EXPECT_EQ(WindowText(edit), Tx(T().DefaultClockFormat));
+  const std::wstring text = L"%h2:%m2 *";
+  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(4, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, 4)));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(format) == text; }, 5000));
+  EXPECT_EQ(ReadFileBytes(install + L"userdata\\format_clock_panel.txt"), "%h2:%m2 *");
+  EXPECT_TRUE(WaitFor([&] { return WindowText(bar) == L"10:20 *"; }, 5000)) << WindowText(bar);
+  Finish();
+}
+
+// "-" at 30 gives 20 and stays there, "+" next to the screen's width gives
+// exactly that width; the bar takes each width at once.
+TEST_F(Settings, TheBarWidthStepsAndTheBarTakesItAtOnce) {
+  const int screen = GetSystemMetrics(SM_CXSCREEN);
+  struct Step {
+    int start;
+    bool wider;
+    int expected;
+  };
+  for (const Step& s : {Step{30, false, 20}, Step{20, false, 20}, Step{screen - 5, true, screen}}) {
+    Install(Ed::Ru);
+    TSysTuning sys{};  // written after the install, which removes it
+    DefaultSysTuning(Edition::Russian, sys);
+    sys.BarWidth = static_cast<std::int16_t>(s.start);
+    sys.BarLeft = 0;
+    WriteFileBytes(SysTuningPath(), &sys, sizeof sys);
+    ASSERT_TRUE(Open());
+    ShowPage(7);
+    Click(Control(7, s.wider ? L"+" : L"-"));
+    HWND label = Control(7, std::to_wstring(s.expected));
+    EXPECT_TRUE(WaitFor([&] { return (label = Control(7, std::to_wstring(s.expected))) != nullptr; },
+                        5000))
+        << s.start;
+    EXPECT_TRUE(WaitFor([&] {
+      RECT r{};
+      GetWindowRect(bar, &r);
+      return r.right - r.left == s.expected;
+    }, 5000)) << s.start;
+    Finish();
+    TSysTuning saved{};
+    const std::string bytes = ReadFileBytes(SysTuningPath());
+    ASSERT_EQ(bytes.size(), sizeof saved);
+    std::memcpy(&saved, bytes.data(), sizeof saved);
+    EXPECT_EQ(saved.BarWidth, s.expected);
+  }
+}
+
+// Autostart on with the machine's key refused lands under the user's key
+// and says so; off removes it again.
+TEST_F(Settings, AutostartGoesUnderTheUsersKeyWhenTheMachinesRefusesAndOffRemovesIt) {
+  Install(Ed::En);
+  ASSERT_TRUE(Open());
+  ShowPage(1);
+  {
+    MachineRunKeyRefused refused;
+    MessageBoxAnswer told(L"Zelmora", IDOK);
+    Click(Control(1, Tx(T().InstallButtons[0])));
+    EXPECT_EQ(told.Result().Text, Tx(T().AutostartPlaces[1])) << OpenBoxText();
+    EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
+    EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"" + install + L"Vell32.exe\"");
+  }
+  {
+    MessageBoxAnswer told(L"Zelmora", IDOK);
+    Click(Control(1, Tx(T().InstallButtons[1])));
+    EXPECT_EQ(told.Result().Text, Tx(T().AutostartOffText)) << OpenBoxText();
+  }
+  EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
+  EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"");
+  Finish();
+}
+
+// The uninstall panel: the chosen folders go and the rest stays; the
+// program goes on with the settings closed, or (program files chosen) ends
+// and its file goes too, with autostart.
+TEST_F(Settings, UninstallRemovesExactlyTheChosenPartsAndEndsWithTheProgramFiles) {
+  struct Case {
+    Ed edition;
+    std::vector<int> boxes;  // in the panel's order
+    std::vector<const wchar_t*> gone, kept;
+    bool ends;
+  };
+  const Case cases[] = {
+      {Ed::Ru, {1, 2}, {L"help", L"sounds"}, {L"Vell32.exe", L"melodys", L"userdata"}, false},
+      {Ed::En, {0, 5}, {L"Vell32.exe", L"userdata", L"music.dll"}, {L"help", L"melodys"}, true},
+  };
+  for (const Case& c : cases) {
+    Install(c.edition);
+    CreateDirectoryW((install + L"sounds").c_str(), nullptr);
+    WriteFileBytes(install + L"sounds\\a.wav", "x", 1);
+    ASSERT_TRUE(Open());
+    ShowPage(1);
+    {
+      MessageBoxAnswer sure(L"Zelmora", IDYES);
+      Click(Control(1, Tx(T().InstallButtons[2])));
+      EXPECT_EQ(sure.Result().Text, Tx(T().UninstallQuestion));
+    }
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(Panel(8)) != FALSE; }, 5000));
+    for (int b : c.boxes) {
+      HWND box = Control(8, Tx(T().UninstallBoxes[static_cast<size_t>(b)]));
+      Click(box);
+      ASSERT_TRUE(WaitFor([&] { return Checked(box); }, 5000));
+    }
+    Click(Control(8, Tx(T().UninstallRunText)));
+    if (c.ends) {
+      EXPECT_EQ(program->WaitExit(), 0);
+    } else {
+      EXPECT_TRUE(program->WaitGone(settings));
+      EXPECT_TRUE(program->Running());
+    }
+    EXPECT_TRUE(WaitFor([&] {
+      for (const wchar_t* name : c.gone)
+        if (GetFileAttributesW((install + name).c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+      return true;
+    }, 60000)) << c.gone.front();
+    for (const wchar_t* name : c.kept)
+      EXPECT_NE(GetFileAttributesW((install + name).c_str()), INVALID_FILE_ATTRIBUTES) << name;
+    if (!c.ends) Finish();
+    program.reset();
+  }
+}
+
+}  // namespace
+}  // namespace zel::test
