@@ -34,7 +34,7 @@ class Lines {
   std::string Quote(const std::string& path) {
     std::optional<std::string> oem = Utf8ToOem(page_, path);
     if (!oem) {
-      if (bad_.empty()) bad_ = path;
+      Fail(path);
       return "\"\"";
     }
     std::string q = "\"";
@@ -50,14 +50,20 @@ class Lines {
     Del(AsideNamesOf(path));
     Del(TemporaryFilesOf(path));
   }
+  // A folder whose path is empty or a drive's root would take far more than
+  // the user chose: such a path fails the batch.
   void RemoveTree(const std::string& folder) {
-    Add("rmdir /s /q " + Quote(WithoutFinalSeparator(folder)));
+    const std::string path = WithoutFinalSeparator(folder);
+    const bool root = path.empty() || path.back() == ':' || path.back() == '\\' ||
+                      path.find_first_of("\\/") == std::string::npos;
+    if (root) Fail(folder);
+    Add("rmdir /s /q " + Quote(path));
   }
   // Removes a folder only when it is empty.
   void RemoveEmpty(const std::string& folder) { Add("rmdir " + Quote(WithoutFinalSeparator(folder))); }
 
   BatchText Finish() const {
-    if (!bad_.empty()) return {std::nullopt, bad_};
+    if (failed_) return {std::nullopt, bad_};
     std::string text;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       text += lines_[i];
@@ -68,6 +74,12 @@ class Lines {
 
  private:
   int page_;
+  // The first path the batch cannot take.
+  void Fail(const std::string& path) {
+    if (!failed_) bad_ = path;
+    failed_ = true;
+  }
+  bool failed_ = false;
   std::string bad_;
   std::vector<std::string> lines_;
 };

@@ -14,6 +14,7 @@
 #include "core/settings_records.h"
 #include "core/win32/app_messages.h"
 #include "driver.h"
+#include "file_dialog_answer.h"
 #include "resources/texts.h"
 #include "support/message_box_answer.h"
 #include "toolkit/codepage.h"
@@ -152,6 +153,15 @@ TEST_F(Settings, EveryOptionChangesItsFieldAndReachesTheFilesAtExit) {
     for (int p = 1; p <= 8; ++p) EXPECT_FALSE(IsWindowVisible(Panel(p))) << p;
     EXPECT_TRUE(WaitFor([&] { return ThreadInfo(settings).hwndFocus == Pages(); }, 5000));
     EXPECT_EQ(WindowText(settings), Tx(T().SettingsCaption));
+    // Tab walks through the shown page and the page list only.
+    HWND home = Control(0, Tx(T().AboutButtons[0])), mail = Control(0, Tx(T().AboutButtons[1]));
+    for (HWND next : {home, mail, Pages()}) {
+      PostKey(ThreadInfo(settings).hwndFocus, WM_KEYDOWN, VK_TAB);
+      PostKey(ThreadInfo(settings).hwndFocus, WM_KEYUP, VK_TAB);
+      EXPECT_TRUE(WaitFor([&] { return ThreadInfo(settings).hwndFocus == next; }, 5000));
+    }
+    // The English "Other" page has no clock-format and bar-width controls.
+    EXPECT_EQ(Control(7, L"+") != nullptr, edition == Ed::Ru);
 
     TTuning before{};
     TSysTuning sysBefore{};
@@ -185,6 +195,20 @@ TEST_F(Settings, EveryOptionChangesItsFieldAndReachesTheFilesAtExit) {
     Click(Control(5, L"Ctrl"));
     Click(Control(5, Tx(T().HotkeyOnText)));
     Settle();
+    // F1 opens the settings' help topic; Esc closes the window.
+    PostKey(Pages(), WM_KEYDOWN, VK_F1);
+    PostKey(Pages(), WM_KEYUP, VK_F1);
+    HWND help = program->WaitWindow(L"MyHelpWindow:");
+    ASSERT_TRUE(help);
+    const std::string topics = ReadFileBytes(install + L"help\\w_setup.txt");
+    const size_t title = topics.find('=') + 1;
+    const std::wstring first = Tx(topics.substr(title, topics.find_first_of("\r\n", title) - title));
+    EXPECT_TRUE(WaitFor([&] { return ListText(ChildOfClass(help, L"ListBox"), 0) == first; }, 5000))
+        << first;
+    program->Close(help);
+    SetForegroundWindow(settings);
+    PostKey(Pages(), WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_TRUE(program->WaitGone(settings));
     Finish();
 
     const std::string tun = ReadFileBytes(install + L"vell.tun");
@@ -316,6 +340,45 @@ TEST_F(Settings, TheChosenMelodyLibraryReplacesMusicDllAndItsNamesFollow) {
     found = found || std::wstring(text).find(firstFolk) != std::wstring::npos;
   }
   EXPECT_TRUE(actions && found);
+  Finish();
+}
+
+// "+" starts in the user's documents and copies a library into the melodys
+// folder whole; a file that is no library is refused, and a library picked
+// from the folder itself stays as it is.
+TEST_F(Settings, AnAddedLibraryIsCopiedWholeAndNeverOntoItself) {
+  Install(Ed::Ru);
+  const std::wstring folk = install + L"melodys\\folk.mus";
+  const std::string folkBytes = ReadFileBytes(folk);
+  const std::wstring documents = DocumentsPath() + L"\\";
+  WriteFileBytes(documents + L"extra.mus", folkBytes.data(), folkBytes.size());
+  WriteFileBytes(documents + L"junk.mus", "xx", 2);
+  ASSERT_TRUE(Open());
+  ShowPage(2);
+  HWND add = Control(2, L"+");
+  HWND libraries = ListOn(2);
+  const DWORD pid = program->Info.dwProcessId;
+
+  Click(add);
+  EXPECT_EQ(AnswerFileDialog(pid, documents + L"extra.mus") + L"\\", documents);
+  EXPECT_TRUE(WaitFor([&] { return ListIndexOf(libraries, L"extra.mus") >= 0; }, 5000));
+  EXPECT_EQ(ReadFileBytes(install + L"melodys\\extra.mus"), folkBytes);
+
+  {
+    MessageBoxAnswer refused(L"Zelmora", IDOK);
+    Click(add);
+    AnswerFileDialog(pid, documents + L"junk.mus");
+    EXPECT_EQ(refused.Result().Text.find(Tx(T().LibraryNotUsable)), 0u) << OpenBoxText();
+  }
+  EXPECT_EQ(GetFileAttributesW((install + L"melodys\\junk.mus").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  Click(add);
+  AnswerFileDialog(pid, folk);
+  Settle();
+  EXPECT_EQ(ReadFileBytes(folk), folkBytes);
+  EXPECT_FALSE(FindWindowW(L"#32770", L"Zelmora")) << OpenBoxText();
+  DeleteFileW((documents + L"extra.mus").c_str());
+  DeleteFileW((documents + L"junk.mus").c_str());
   Finish();
 }
 

@@ -123,6 +123,20 @@ TEST(UninstallBatch, PathsAreWrittenInTheOemPageOrNotAtAll) {
   }
 }
 
+// A chosen folder that is no folder of its own (an empty path, a drive's
+// root) would delete what nobody chose: no batch.
+TEST(UninstallBatch, AFolderThatIsADriveOrNothingWritesNoBatch) {
+  for (const char* folder : {"", "C:\\", "D:", "\\"}) {
+    TPaths p = InstallPaths("C:\\ORG\\");
+    p.SoundsDir = folder;
+    UninstallChoices c;
+    c.Sounds = true;
+    BatchText b = BuildUninstallBatch(c, p, "c:\\vellunin.bat", 437);
+    EXPECT_FALSE(b.Text) << folder;
+    EXPECT_EQ(b.BadPath, folder);
+  }
+}
+
 struct UninstallFixture {
   explicit UninstallFixture(Edition e = Edition::Russian) : app(e, os, os) {
     app.Paths = InstallPaths(dir.Path());
