@@ -36,6 +36,14 @@
 //   flash-gone     no quick-notes window
 //   flash-top DIR S N  flash.txt of the install folder DIR starts with a
 //                  note of subject S and text N
+//   settings-page N  the settings window; prints the screen point of its
+//                  page list's item N
+//   settings-other the settings' "Other" page is shown; prints the screen
+//                  points of its 12-hour box and of the window's close
+//                  button "bx by cx cy"
+//   settings-gone  no settings window
+//   bar-twelve     the clock bar shows the hour of now on the 12-hour dial
+//   tun-byte F O V the file F holds the byte V at offset O
 //   exit           asks the program to end, answers its question and waits
 //                  until the bar is gone
 #include <windows.h>
@@ -296,6 +304,58 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
            }, 5000)
                ? 0
                : 1;
+  }
+  if (what == L"settings-page" && arg) {
+    HWND settings = nullptr, pages = nullptr;
+    if (!WaitFor([&] {
+          settings = Top(L"MySetupWindow:");
+          pages = settings ? ChildOfClass(settings, L"ListBox") : nullptr;
+          return pages && SendMessageW(pages, LB_GETCOUNT, 0, 0) == 8;
+        }))
+      return 1;
+    RECT r{};
+    SendMessageW(pages, LB_GETITEMRECT, _wtoi(arg), reinterpret_cast<LPARAM>(&r));
+    PrintPoint(pages, Centre(r));
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"settings-other") {
+    HWND settings = Top(L"MySetupWindow:"), other = nullptr;
+    if (!WaitFor([&] {
+          int seen = 0;
+          for (HWND c = settings ? GetWindow(settings, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
+            wchar_t name[64] = {};
+            GetClassNameW(c, name, 64);
+            if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && seen++ == 7) other = c;
+          }
+          return other && IsWindowVisible(other);
+        }))
+      return 1;
+    HWND box = ChildOfClass(other, L"Button"), close = ChildOfClass(settings, L"Button", 1);
+    RECT r{};
+    GetClientRect(box, &r);
+    PrintPoint(box, {10, r.bottom / 2});  // on the round mark
+    std::printf(" ");
+    GetClientRect(close, &r);
+    PrintPoint(close, Centre(r));
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"settings-gone") return WaitFor([] { return !Top(L"MySetupWindow:"); }) ? 0 : 1;
+  if (what == L"bar-twelve") {
+    return WaitFor([] {
+             SYSTEMTIME now{};
+             GetLocalTime(&now);
+             const int hour = now.wHour % 12 == 0 ? 12 : now.wHour % 12;
+             return WindowText(Top(L"MyMain:")).rfind(std::to_wstring(hour) + L":", 0) == 0;
+           }, 5000)
+               ? 0
+               : 1;
+  }
+  if (what == L"tun-byte" && arg && arg2 && arg3) {
+    const std::string tun = ReadFileBytes(arg);
+    const size_t at = static_cast<size_t>(_wtoi(arg2));
+    return tun.size() > at && static_cast<unsigned char>(tun[at]) == _wtoi(arg3) ? 0 : 1;
   }
   if (what == L"exit") {
     MessageBoxAnswer answer(L"Zelmora", IDYES);

@@ -13,7 +13,10 @@
 #   under "Today"; a click on its row opens the dialog, Esc closes it;
 #   Enter on the row opens it too; Enter on the delete question answers No
 #   and its release opens nothing; Ctrl+click twice opens nothing, Delete
-#   asks, a click on Yes deletes it.
+#   asks, a click on Yes deletes it;
+# - the settings open from the bar's menu, a click on the page list shows
+#   the "Other" page, a click sets the 12-hour dial, which the bar shows at
+#   once, and Close ends them; vell.tun keeps the dial.
 #   real_input.sh INPUT_PROBE.exe INSTALL_FOLDER
 # Leaves screenshots beside the probe: real-input-menu.png,
 # real-input-dialog.png and real-input-editor.png.
@@ -199,6 +202,22 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   probe flash-gone || fail "a click on the filing picture left quick notes open"
   probe flash-top "$folder" "Real subject" "Real note" || fail "the note is not on top of flash.txt"
   echo "real_input: quick notes caught the clipboard and filed the note on top"
+  # The settings from the menu with the pointer: the "Other" page, the
+  # 12-hour box, Close; the bar follows at once and vell.tun at the exit.
+  xdotool mousemove "$cx" "$cy" click 3
+  probe menu-open || fail "a right click on the bar opened no menu"
+  read -r ix iy < <(probe menu-item 7) || fail "no menu item"
+  xdotool mousemove "$ix" "$iy" click 1
+  read -r px py < <(probe settings-page 7) || fail "the menu opened no settings window"
+  xdotool mousemove "$px" "$py" click 1
+  read -r bx by kx ky < <(probe settings-other) || fail "a click on the page list did not show the page"
+  xdotool mousemove "$bx" "$by" click 1
+  probe bar-twelve || fail "the bar did not take the 12-hour dial"
+  shot settings
+  xdotool mousemove "$kx" "$ky" click 1
+  probe settings-gone || fail "a click on Close left the settings open"
+  echo "real_input: the settings opened from the menu, switched page, set the 12-hour dial"
   probe exit || fail "the program did not end after its question"
+  probe tun-byte "${folder}vell.tun" 484 255 || fail "vell.tun did not keep the 12-hour dial"
   wineserver -k 2>/dev/null || true
 '
