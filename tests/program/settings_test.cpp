@@ -470,8 +470,8 @@ TEST_F(Settings, AutostartGoesUnderTheUsersKeyWhenTheMachinesRefusesAndOffRemove
 }
 
 // The uninstall panel: the chosen folders go and the rest stays; the
-// program goes on with the settings closed, or (program files chosen) ends
-// and its file goes too, with autostart.
+// program goes on with the settings closed (and its exit writes no user
+// data back), or (program files chosen) ends and its file goes too.
 TEST_F(Settings, UninstallRemovesExactlyTheChosenPartsAndEndsWithTheProgramFiles) {
   struct Case {
     Ed edition;
@@ -480,7 +480,7 @@ TEST_F(Settings, UninstallRemovesExactlyTheChosenPartsAndEndsWithTheProgramFiles
     bool ends;
   };
   const Case cases[] = {
-      {Ed::Ru, {1, 2}, {L"help", L"sounds"}, {L"Vell32.exe", L"melodys", L"userdata"}, false},
+      {Ed::Ru, {1, 2, 5}, {L"help", L"sounds", L"userdata"}, {L"Vell32.exe", L"melodys"}, false},
       {Ed::En, {0, 5}, {L"Vell32.exe", L"userdata", L"music.dll"}, {L"help", L"melodys"}, true},
   };
   for (const Case& c : cases) {
@@ -516,6 +516,9 @@ TEST_F(Settings, UninstallRemovesExactlyTheChosenPartsAndEndsWithTheProgramFiles
       EXPECT_NE(GetFileAttributesW((install + name).c_str()), INVALID_FILE_ATTRIBUTES) << name;
     if (!c.ends) Finish();
     program.reset();
+    // The user data went with its files: the exit wrote nothing back.
+    for (const wchar_t* name : c.gone)
+      EXPECT_EQ(GetFileAttributesW((install + name).c_str()), INVALID_FILE_ATTRIBUTES) << name;
   }
 }
 
