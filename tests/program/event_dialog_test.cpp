@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <thread>
 #include <string>
@@ -381,6 +382,42 @@ TEST_F(EventDialogTest, ANewSoundFileNeverTouchesFilesWithContentOrReadOnlyOnes)
   ASSERT_GE(selected, 0);
   EXPECT_EQ(ListText(ListAt(kFiles), selected), L"V2");
   SetFileAttributesW((install + L"sounds\\V1.wav").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A sound file the open dialog names is no stored event's yet: the sound
+// purge asked for in the settings keeps it, and deletes an unused one.
+TEST_F(EventDialogTest, TheSoundPurgeKeepsTheFileTheOpenDialogNames) {
+  WriteFileBytes(install + L"sounds\\old.wav", "x", 1);
+  ASSERT_TRUE(Start());
+  Pick(ComboAt(kAction), kActionVoice);
+  {
+    MessageBoxAnswer noDevice(L"Zelmora", IDOK);
+    ASSERT_TRUE(Key('R', true, [&] {
+      return GetFileAttributesW((install + L"sounds\\V0.wav").c_str()) != INVALID_FILE_ATTRIBUTES;
+    }));
+  }
+  PostMessageW(bar, WM_COMMAND, kCmdSettings, 0);
+  HWND settings = program->WaitWindow(L"MySetupWindow:");
+  ASSERT_TRUE(settings);
+  // The sound page: its box, then its purge button.
+  HWND soundPage = nullptr;
+  int panels = 0;
+  for (HWND c = GetWindow(settings, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(c, name, 64);
+    if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && panels++ == 3) soundPage = c;
+  }
+  HWND purge = ChildOfClass(soundPage, L"Button", 1);
+  ASSERT_TRUE(purge);
+  {
+    MessageBoxAnswer sure(L"Zelmora", IDYES);
+    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(purge));
+    EXPECT_TRUE(sure.Result().Found);
+  }
+  EXPECT_TRUE(WaitFor([&] {
+    return GetFileAttributesW((install + L"sounds\\old.wav").c_str()) == INVALID_FILE_ATTRIBUTES;
+  }, 10000));
+  EXPECT_NE(GetFileAttributesW((install + L"sounds\\V0.wav").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // A recording ends in a whole sound file however it ends: the recorder
