@@ -13,10 +13,15 @@
 #   under "Today"; a click on its row opens the dialog, Esc closes it;
 #   Enter on the row opens it too; Enter on the delete question answers No
 #   and its release opens nothing; Ctrl+click twice opens nothing, Delete
-#   asks, a click on Yes deletes it.
+#   asks, a click on Yes deletes it;
+# - the notebook opened from the bar's menu: "Add people" clicked, a name
+#   typed into the person dialog and OK clicked lists the person under the
+#   people's root; a double click on the row opens the dialog again, a
+#   field changed there and OK clicked reaches peoples.txt.
 #   real_input.sh INPUT_PROBE.exe INSTALL_FOLDER
 # Leaves screenshots beside the probe: real-input-menu.png,
-# real-input-dialog.png and real-input-editor.png.
+# real-input-dialog.png, real-input-editor.png, real-input-flash.png,
+# real-input-person.png and real-input-notebook.png.
 # Exit 77 (skipped) without xvfb-run or xdotool.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -199,6 +204,41 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   probe flash-gone || fail "a click on the filing picture left quick notes open"
   probe flash-top "$folder" "Real subject" "Real note" || fail "the note is not on top of flash.txt"
   echo "real_input: quick notes caught the clipboard and filed the note on top"
+
+  xdotool mousemove "$cx" "$cy" click 3
+  probe menu-open || fail "a right click on the bar opened no menu"
+  read -r ix iy < <(probe menu-item 4) || fail "no menu item"
+  xdotool mousemove "$ix" "$iy" click 1
+  probe notebook || fail "the menu item opened no notebook"
+  read -r tx ty < <(probe nb-tree-point 1100) || fail "no tree item Add people"
+  xdotool mousemove "$tx" "$ty" click 1
+  read -r rx ry ex ey ox oy < <(probe person) || fail "Add people opened no person dialog"
+  xdotool mousemove "$rx" "$ry" click 1
+  sleep 0.3
+  xdotool mousemove "$ex" "$ey" click 1
+  xdotool type --delay 50 "Realname"
+  sleep 0.3
+  shot person
+  xdotool mousemove "$ox" "$oy" click 1
+  probe person-gone || fail "a click on OK left the person dialog open"
+  probe file-holds "${folder}userdata\\peoples.txt" "Realname" || fail "the new person is not in peoples.txt"
+  read -r tx ty < <(probe nb-tree-point 100) || fail "no people root"
+  xdotool mousemove "$tx" "$ty" click 1
+  probe nb-rows 1 || fail "the people root did not list the new person"
+  read -r px py < <(probe nb-row-point 0) || fail "no row"
+  xdotool mousemove "$px" "$py" click --repeat 2 --delay 150 1
+  read -r rx ry ex ey ox oy < <(probe person) || fail "a double click on the row opened no person dialog"
+  xdotool mousemove "$rx" "$ry" click 1
+  sleep 0.3
+  xdotool mousemove "$ex" "$ey" click 1
+  xdotool key End
+  xdotool type --delay 50 "Changed"
+  sleep 0.3
+  xdotool mousemove "$ox" "$oy" click 1
+  probe person-gone || fail "a click on OK left the person dialog open"
+  probe file-holds "${folder}userdata\\peoples.txt" "RealnameChanged" || fail "the change is not in peoples.txt"
+  shot notebook
+  echo "real_input: the notebook added a person and kept the change made in its dialog"
   probe exit || fail "the program did not end after its question"
   wineserver -k 2>/dev/null || true
 '

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include "alarm/win32/reminder_window.h"
 #include "core/win32/app_messages.h"
 #include "driver.h"
+#include "notebook/notebook_commands.h"
+#include "remote_controls.h"
+#include "toolkit/codepage.h"
 #include "support/full_table.h"
 #include "support/message_box_answer.h"
 
@@ -77,6 +82,105 @@ void ShootFlash(Program& program, HWND bar, const std::wstring& suffix) {
   SendMessageW(subject, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
   SaveScreen((L"flash" + suffix).c_str());
   program.Close(flash);
+}
+
+// A book of people and organizations in the edition's texts: every slot
+// of both lists, with names, families, groups and pictures.
+void WriteBook(const std::wstring& dir, bool ru) {
+  const char* names[] = {"Анна", "Борис", "Вера", "Глеб", "Дарья", "Егор", "Жанна", "Захар"};
+  const char* namesEn[] = {"Anna", "Boris", "Vera", "Gleb", "Daria", "Egor", "Jeanne", "Zakhar"};
+  const char* families[] = {"Петровы", "Сидоровы", "Кузнецовы", "Смирновы"};
+  const char* familiesEn[] = {"Peters", "Sidorov", "Smith", "Brown"};
+  const char* groups[] = {"Работа", "Друзья", "Соседи"};
+  const char* groupsEn[] = {"Work", "Friends", "Neighbours"};
+  const char* orgs[] = {"Банк", "Аптека", "Школа", "Автосервис", "Библиотека"};
+  const char* orgsEn[] = {"Bank", "Pharmacy", "School", "Garage", "Library"};
+  auto text = [&](const char* r, const char* e) { return ru ? Utf8ToCp1251(r) : std::string(e); };
+  std::string people, organizations;
+  for (int k = 0; k < 1001; ++k) {
+    std::string f[36];
+    f[1] = text(names[k % 8], namesEn[k % 8]);
+    f[2] = text(families[k % 4], familiesEn[k % 4]);
+    f[0] = f[1] + " " + f[2] + " " + std::to_string(k + 1);
+    f[14] = "+7 900 " + std::to_string(1000000 + k * 7919 % 9000000);
+    f[23] = "person" + std::to_string(k + 1) + "@example.com";
+    f[26] = f[2];
+    f[30] = text(k % 2 ? "М" : "Ж", k % 2 ? "M" : "F");
+    f[31] = text(groups[k % 3], groupsEn[k % 3]);
+    f[33] = std::to_string(1950 + k % 50) + ".0" + std::to_string(1 + k % 9) + ".1" + std::to_string(k % 9);
+    std::string line = std::to_string(k % 10);
+    for (const std::string& v : f) line += "\t" + v;
+    people += line + "\r\n";
+    std::string o[19];
+    o[0] = text(orgs[k % 5], orgsEn[k % 5]) + " " + std::to_string(k + 1);
+    o[6] = "+7 495 " + std::to_string(1000000 + k * 104729 % 9000000);
+    o[10] = "www.example.com";
+    o[15] = text(k % 2 ? "Услуги" : "Магазины", k % 2 ? "Services" : "Shops");
+    line = std::to_string(10 + k % 10);
+    for (const std::string& v : o) line += "\t" + v;
+    organizations += line + "\r\n";
+  }
+  WriteFileBytes(dir + L"userdata\\peoples.txt", people.data(), people.size());
+  WriteFileBytes(dir + L"userdata\\orgnztns.txt", organizations.data(), organizations.size());
+}
+
+// A click on the notebook's tree item running `command`.
+void ClickNotebookItem(HWND tree, int command) {
+  for (const TreeEntry& e : TreeViewItems(tree)) {
+    if (e.Data != command) continue;
+    const RECT r = TreeViewItemRect(tree, e.Item);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(tree, WM_LBUTTONUP, 0, at);
+    WaitFor([&] { return TreeViewSelection(tree) == nullptr; }, 5000);
+    return;
+  }
+}
+
+// The notebook on a full book, the people in large icons, then the person
+// dialog of the first and the organization dialog of the first.
+void ShootNotebook(Ed edition) {
+  const bool ru = edition == Ed::Ru;
+  const std::wstring suffix = ru ? L"-ru" : L"-en";
+  const std::wstring dir = FreshInstall(edition);
+  WriteBook(dir, ru);
+  DeleteFileW(SysTuningPath().c_str());
+  SetClock("2026-03-05 10:20:00");
+  Program program(dir);
+  HWND bar = program.WaitWindow(L"MyMain:");
+  if (!bar) return;
+  SetWindowPos(bar, nullptr, 900, 740, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PostMessageW(bar, WM_COMMAND, kCmdNotebook, 0);
+  HWND notebook = program.WaitWindow(L"MyNoteBook:");
+  if (!notebook) return;
+  SetWindowPos(notebook, nullptr, 10, 10, 760, 520, SWP_NOZORDER);
+  HWND tree = WaitChild(notebook, WC_TREEVIEWW), list = WaitChild(notebook, WC_LISTVIEWW);
+  WaitFor([&] { return !TreeViewItems(tree).empty(); });
+  SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(TreeViewItems(tree)[0].Item));
+  ClickNotebookItem(tree, kNbAllPeople);
+  WaitFor([&] { return ListViewCount(list) == 1001; });
+  SaveScreen((L"notebook" + suffix).c_str());
+  const RECT row = ListViewRowRect(list, 0);
+  const LPARAM at = MAKELPARAM((row.left + row.right) / 2, row.top + 8);
+  PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(list, WM_LBUTTONUP, 0, at);
+  if (HWND person = program.WaitWindow(L"MyPeopleDlg:")) {
+    ListViewFocus(WaitChild(person, WC_LISTVIEWW), 1);
+    SaveScreen((L"person" + suffix).c_str());
+    program.Close(person);
+  }
+  ClickNotebookItem(tree, kNbAllOrgs);
+  WaitFor([&] { return ListViewCount(list) == 1001; });
+  PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(list, WM_LBUTTONUP, 0, at);
+  if (HWND org = program.WaitWindow(L"MyOrgDlg:")) {
+    ListViewFocus(WaitChild(org, WC_LISTVIEWW), 15);
+    SaveScreen((L"org" + suffix).c_str());
+    program.Close(org);
+  }
+  program.Close(notebook);
+  program.Exit();
+  program.WaitExit();
 }
 
 // The editor on a full table, then the event dialog of one of its events
@@ -185,6 +289,8 @@ int wmain(int argc, wchar_t** argv) {
   // a desktop that nothing repaints.
   ShootEditing(Ed::Ru);
   ShootEditing(Ed::En);
+  ShootNotebook(Ed::Ru);
+  ShootNotebook(Ed::En);
   Shoot(Ed::Ru);
   Shoot(Ed::En);
   DeleteFileW(SysTuningPath().c_str());  // the editions' files differ

@@ -15,6 +15,7 @@
 #include "editor/win32/event_dialog.h"
 #include "editor/win32/event_editor.h"
 #include "mainwin/win32/later_windows.h"
+#include "notebook/win32/notebook_window.h"
 #include "notes/win32/quick_notes.h"
 #include "resources/texts.h"
 #include "toolkit/win32/single_window.h"

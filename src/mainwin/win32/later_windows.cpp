@@ -3,6 +3,5 @@
 namespace zel {
 
 void OpenSettings(TApp&) {}
-void OpenNotebook(TApp&, int) {}
 
 }  // namespace zel

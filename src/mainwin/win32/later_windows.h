@@ -7,6 +7,5 @@ namespace zel {
 struct TApp;
 
 void OpenSettings(TApp& app);
-void OpenNotebook(TApp& app, int page);
 
 }  // namespace zel

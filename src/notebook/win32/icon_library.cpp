@@ -1,0 +1,47 @@
+#include "notebook/win32/icon_library.h"
+
+#include <string>
+
+#include "notebook/address_book.h"
+#include "toolkit/win32/gdi_objects.h"
+
+namespace zel {
+namespace {
+
+HBITMAP LoadPicture(HMODULE library, int number) {
+  const std::wstring name = L"BTMP" + std::to_wstring(number);
+  return static_cast<HBITMAP>(LoadImageW(library, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+HBITMAP Shrunk(HBITMAP bitmap) {
+  return static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 16, 16, LR_CREATEDIBSECTION));
+}
+
+struct LibraryHandle {
+  HMODULE Module;
+  ~LibraryHandle() {
+    if (Module) FreeLibrary(Module);
+  }
+};
+
+}  // namespace
+
+bool LoadIconLibrary(const std::wstring& path, TImageList& large, TImageList& small) {
+  const LibraryHandle library{
+      LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE)};
+  if (!library.Module) return false;
+  TBitmap first(LoadPicture(library.Module, 0));
+  if (!first) return false;
+  TBitmap firstSmall(Shrunk(first));
+  if (!firstSmall) return false;
+  for (int n = 0; n <= MaxIconIndex; ++n) {
+    TBitmap own(n == 0 ? nullptr : LoadPicture(library.Module, n));
+    const HBITMAP picture = own ? own.Get() : first.Get();
+    large.AddBitmap(picture);
+    TBitmap shrunk(Shrunk(picture));
+    small.AddBitmap(shrunk ? shrunk.Get() : firstSmall.Get());
+  }
+  return large.Count() == small.Count() && large.Count() > 0;
+}
+
+}  // namespace zel

@@ -1,0 +1,307 @@
+// The address book of the running program: the notebook's categories and
+// views, the person and organization dialogs, records that keep their
+// identity while a dialog is open, the birthday command, and what the site
+// and mail commands hand to the shell.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/win32/app_messages.h"
+#include "driver.h"
+#include "notebook/notebook_commands.h"
+#include "remote_controls.h"
+#include "support/message_box_answer.h"
+#include "support/wine_paths.h"
+#include "toolkit/codepage.h"
+
+namespace zel::test {
+namespace {
+
+// A people-file line: the icon, then 36 fields, the given ones set.
+std::string PersonLine(int icon, std::vector<std::pair<int, const char*>> fields) {
+  std::string f[36];
+  for (const auto& [index, value] : fields) f[index] = Utf8ToCp1251(value);
+  std::string line = std::to_string(icon);
+  for (const std::string& v : f) line += "\t" + v;
+  return line + "\r\n";
+}
+std::string OrgLine(int icon, std::vector<std::pair<int, const char*>> fields) {
+  std::string f[19];
+  for (const auto& [index, value] : fields) f[index] = Utf8ToCp1251(value);
+  std::string line = std::to_string(icon);
+  for (const std::string& v : f) line += "\t" + v;
+  return line + "\r\n";
+}
+
+const std::string kAnna = PersonLine(3, {{1, "Анна"}, {2, "Петрова"}, {26, "Петровы"}, {30, "Ж"},
+                                         {33, "1975.06.15"}, {22, "javascript:alert(1)"},
+                                         {23, "anna@example.com?attach=c:/boot.ini"}});
+const std::string kBoris = PersonLine(0, {{0, "Борис"}, {26, "ПЕТРОВЫ"}, {22, "example.com"}});
+const std::string kVera = PersonLine(5, {{0, "Вера"}, {27, "Сидоровы"}});
+const std::string kBank = OrgLine(12, {{0, "Банк"}, {15, "Финансы"}, {10, "https://bank.example"}});
+
+class NotebookTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    DeleteFileW(SysTuningPath().c_str());
+    SetClock("2026-01-05 10:59:30");
+  }
+  void TearDown() override {
+    if (program) {
+      program->Exit();
+      program->WaitExit();
+    }
+    DeleteFileW(SysTuningPath().c_str());
+  }
+
+  // A fresh install (the test build, which logs the shell's addresses)
+  // with the given book, the program started and the notebook opened by
+  // the bar's command.
+  void Start(Ed edition, const std::string& people, const std::string& orgs = kBank,
+             UINT command = kCmdNotebook) {
+    install = FreshInstall(edition);
+    if (edition == Ed::Ru) {
+      ASSERT_TRUE(CopyFileW(W(WindowsPath(ZEL_EXIT_LOG_RU).c_str()).c_str(),
+                            (install + L"Vell32.exe").c_str(), FALSE));
+    }
+    WriteFileBytes(Data(L"peoples.txt"), people.data(), people.size());
+    WriteFileBytes(Data(L"orgnztns.txt"), orgs.data(), orgs.size());
+    program = std::make_unique<Program>(install);
+    bar = program->WaitWindow(L"MyMain:");
+    ASSERT_TRUE(bar) << OpenBoxText();
+    PostMessageW(bar, WM_COMMAND, command, 0);
+    notebook = program->WaitWindow(L"MyNoteBook:");
+    ASSERT_TRUE(notebook) << OpenBoxText();
+    list = WaitChild(notebook, WC_LISTVIEWW);
+    tree = WaitChild(notebook, WC_TREEVIEWW);
+    ASSERT_TRUE(list && tree);
+    ASSERT_TRUE(WaitFor([&] { return ItemOf(kNbExit) != nullptr; }));
+  }
+  std::wstring Data(const wchar_t* name) { return install + L"userdata\\" + name; }
+  std::string People() { return ReadFileBytes(Data(L"peoples.txt")); }
+
+  static void Click(HWND control, const RECT& r) {
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(control, WM_LBUTTONUP, 0, at);
+  }
+  HTREEITEM ItemOf(int command, const std::wstring& text = L"") {
+    for (const TreeEntry& e : TreeViewItems(tree))
+      if (e.Data == command && (text.empty() || e.Text == text)) return e.Item;
+    return nullptr;
+  }
+  // Clicks a tree item (its root expanded first) and waits for the click
+  // to be worked through (no item stays selected).
+  void ClickItem(int command, const std::wstring& text = L"") {
+    HTREEITEM item = ItemOf(command, text);
+    ASSERT_TRUE(item) << command;
+    HTREEITEM parent = reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(item)));
+    if (parent) SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+    Click(tree, TreeViewItemRect(tree, item));
+    ASSERT_TRUE(WaitFor([&] { return TreeViewSelection(tree) == nullptr; }, 5000));
+    SendMessageW(notebook, WM_NULL, 0, 0);
+  }
+  std::vector<LPARAM> Rows() { return ListViewRows(list); }
+  void ClickRow(int row) { Click(list, ListViewRowRect(list, row)); }
+
+  // The dialog of a record, its field list and its editor's edit field.
+  struct Dialog {
+    HWND Window = nullptr, Fields = nullptr, Edit = nullptr;
+  };
+  Dialog WaitDialog(const wchar_t* kind) {
+    Dialog d;
+    d.Window = program->WaitWindow(kind);
+    if (!d.Window) return d;
+    d.Fields = WaitChild(d.Window, WC_LISTVIEWW);
+    d.Edit = ChildOfClass(WaitChild(d.Window, L"ComboBox"), L"Edit");
+    return d;
+  }
+  // Types a value into a row, as the keyboard would.
+  void Type(const Dialog& d, int row, const std::wstring& text) {
+    ListViewFocus(d.Fields, row);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetParent(d.Edit)) != FALSE; }, 5000));
+    SendMessageW(d.Edit, EM_SETSEL, 0, -1);
+    for (wchar_t c : text) PostMessageW(d.Edit, WM_CHAR, c, 1);
+    SendMessageW(d.Edit, WM_NULL, 0, 0);
+  }
+  void Confirm(const Dialog& d) {
+    PostKey(d.Window, WM_KEYDOWN, VK_RETURN);
+    PostKey(d.Window, WM_KEYUP, VK_RETURN);
+    ASSERT_TRUE(program->WaitGone(d.Window));
+  }
+
+  std::unique_ptr<Program> program;
+  std::wstring install;
+  HWND bar = nullptr, notebook = nullptr, list = nullptr, tree = nullptr;
+};
+
+TEST_F(NotebookTest, CategoriesComeFromTheFieldsAndEachListsItsRecords) {
+  for (Ed edition : {Ed::Ru, Ed::En}) {
+    SCOPED_TRACE(edition == Ed::Ru ? "ru" : "en");
+    ASSERT_NO_FATAL_FAILURE(Start(edition, kAnna + kBoris + kVera));
+    EXPECT_TRUE(Rows().empty());  // no category chosen yet
+    // Петровы and ПЕТРОВЫ are one family, spelled as the later one.
+    std::vector<std::wstring> families;
+    for (const TreeEntry& e : TreeViewItems(tree))
+      if (e.Data == kNbFamily) families.push_back(e.Text);
+    EXPECT_EQ(families, (std::vector<std::wstring>{W("ПЕТРОВЫ"), W("Сидоровы")}));
+    ClickItem(kNbFamily, W("ПЕТРОВЫ"));
+    EXPECT_EQ(Rows(), (std::vector<LPARAM>{0, 1}));
+    ClickItem(kNbSex);
+    EXPECT_EQ(Rows(), (std::vector<LPARAM>{0}));
+    ClickItem(kNbAllOrgs);
+    EXPECT_EQ(Rows(), (std::vector<LPARAM>{kOrgItemFlag | 0}));
+    ClickItem(kNbOrgGroup);
+    EXPECT_EQ(Rows(), (std::vector<LPARAM>{kOrgItemFlag | 0}));
+    ClickItem(kNbAllPeople);
+    EXPECT_EQ(Rows(), (std::vector<LPARAM>{0, 1, 2}));
+    // The table view shows every field; the other views the display text.
+    ClickItem(kNbViewTable);
+    EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
+    EXPECT_EQ(ListViewText(list, 0, 2), W("Петрова"));
+    EXPECT_EQ(ListViewText(list, 1, 0), W("Борис"));
+    ClickItem(kNbViewLarge + 2);
+    EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & LVS_TYPEMASK, LVS_LIST);
+    program->Close(notebook);
+    program->Exit();
+    EXPECT_EQ(program->WaitExit(), 0);
+    program.reset();
+  }
+}
+
+// Edit, add and delete reach the file; a dialog open on a record keeps it
+// through a delete and the reload that packs the slots.
+TEST_F(NotebookTest, ADialogKeepsItsRecordThroughADeleteAndANewRecordIsNoGhost) {
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna + kBoris + kVera));
+  ClickItem(kNbAllPeople);
+  ClickRow(2);  // Вера, in slot 2
+  Dialog vera = WaitDialog(L"MyPeopleDlg:");
+  ASSERT_TRUE(vera.Window);
+  ListViewSelect(list, {0});
+  {
+    MessageBoxAnswer asked(L"Zelmora", IDYES);
+    PostKey(list, WM_KEYUP, VK_DELETE);
+    EXPECT_EQ(asked.Result().Text, W("Действительно удалить записи ?\nКоличество: 1"));
+  }
+  ASSERT_TRUE(WaitFor([&] { return People() == kBoris + kVera; }));
+  Type(vera, 0, W("Вера Н."));
+  Confirm(vera);
+  EXPECT_EQ(People(), kBoris + PersonLine(5, {{0, "Вера Н."}, {27, "Сидоровы"}}));
+
+  // A new person: its reserved slot never reaches the file, and Esc frees it.
+  PostMessageW(bar, WM_COMMAND, kCmdAddPerson, 0);
+  Dialog fresh = WaitDialog(L"MyPeopleDlg:");
+  ASSERT_TRUE(fresh.Window);
+  ListViewSelect(list, {0});
+  {
+    MessageBoxAnswer asked(L"Zelmora", IDYES);
+    PostKey(list, WM_KEYUP, VK_DELETE);
+    asked.Result();
+  }
+  ASSERT_TRUE(WaitFor([&] { return People() == PersonLine(5, {{0, "Вера Н."}, {27, "Сидоровы"}}); }));
+  PostKey(fresh.Window, WM_KEYDOWN, VK_ESCAPE);
+  ASSERT_TRUE(program->WaitGone(fresh.Window));
+  EXPECT_EQ(Rows(), (std::vector<LPARAM>{0}));
+
+  // Added and confirmed: it joins the file.
+  PostMessageW(bar, WM_COMMAND, kCmdAddPerson, 0);
+  fresh = WaitDialog(L"MyPeopleDlg:");
+  ASSERT_TRUE(fresh.Window);
+  Type(fresh, 0, L"Gleb");
+  Confirm(fresh);
+  EXPECT_EQ(People(), PersonLine(5, {{0, "Вера Н."}, {27, "Сидоровы"}}) + PersonLine(0, {{0, "Gleb"}}));
+  EXPECT_EQ(Rows(), (std::vector<LPARAM>{0, 1}));
+}
+
+// A delete that meets the record open in a dialog keeps it and says so.
+TEST_F(NotebookTest, DeletingTheOpenRecordKeepsItAndNamesIt) {
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna + kBoris));
+  ClickItem(kNbAllPeople);
+  ClickRow(1);
+  ASSERT_TRUE(WaitDialog(L"MyPeopleDlg:").Window);
+  ListViewSelect(list, {0, 1});
+  MessageBoxAnswer told(L"Zelmora", IDOK, 20000);
+  {
+    MessageBoxAnswer asked(L"Zelmora", IDYES);
+    PostKey(list, WM_KEYUP, VK_DELETE);
+    asked.Result();
+  }
+  EXPECT_EQ(told.Result().Text, W("Эта запись открыта в окне и не удалена:\nБорис\n"));
+  EXPECT_EQ(People(), kBoris);
+}
+
+// A new record asked for by the bar while a file command asks its question
+// waits until the command has ended: no dialog opens under it.
+TEST_F(NotebookTest, ARequestDuringAFileCommandWaitsForItsEnd) {
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna));
+  HTREEITEM saveAs = ItemOf(kNbSaveAs);
+  ASSERT_TRUE(saveAs);
+  Click(tree, TreeViewItemRect(tree, saveAs));
+  HWND question = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    const auto boxes = DialogsOf(program->Info.dwProcessId);
+    question = boxes.empty() ? nullptr : boxes[0];
+    return question != nullptr;
+  }));
+  PostMessageW(bar, WM_COMMAND, kCmdAddPerson, 0);
+  Sleep(500);
+  EXPECT_EQ(program->FindWindowOf(L"MyPeopleDlg:"), nullptr);
+  PostMessageW(question, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(program->WaitWindow(L"MyPeopleDlg:", 5000));
+}
+
+TEST_F(NotebookTest, TheBirthdayPreparesAnAnniversaryOrOnlyRaisesAnOpenEventDialog) {
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna));
+  ClickItem(kNbAllPeople);
+  ClickRow(0);
+  Dialog anna = WaitDialog(L"MyPeopleDlg:");
+  ASSERT_TRUE(anna.Window);
+  PostKey(anna.Window, WM_KEYUP, VK_F2);
+  HWND event = program->WaitWindow(L"MyAlarmDlg:");
+  ASSERT_TRUE(event);
+  HWND message = ChildOfClass(WaitChild(event, L"ComboBox"), L"Edit");
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(WaitFor([&] { return WindowText(message) == W("День Рождения у: Анна Петрова"); }))
+      << WindowText(message);
+  // Its text changed by the user; a second F2 leaves it alone.
+  SendMessageW(message, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"mine"));
+  {
+    MessageBoxAnswer told(L"Zelmora", IDOK);
+    PostKey(anna.Window, WM_KEYUP, VK_F2);
+    EXPECT_NE(told.Result().Text.find(W("Окно события уже открыто")), std::wstring::npos);
+  }
+  EXPECT_EQ(WindowText(message), L"mine");
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == event; }, 3000));
+}
+
+// Only web and mail addresses reach the shell, a mail address without what
+// a stored value could add.
+TEST_F(NotebookTest, SiteAndMailHandTheShellOnlySafeAddresses) {
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna + kBoris));
+  const std::wstring log = install + L"shell.log";
+  auto run = [&](int row, int command) {
+    ShowWindow(notebook, SW_RESTORE);
+    ClickItem(kNbAllPeople);
+    ListViewFocus(list, row);
+    ClickItem(command);
+  };
+  run(0, kNbVisitSite);  // javascript: is refused
+  run(0, kNbWriteMail);
+  run(1, kNbVisitSite);
+  run(1, kNbWriteMail);  // empty: nothing
+  ClickItem(kNbAllOrgs);
+  ListViewFocus(list, 0);
+  ClickItem(kNbVisitSite);
+  EXPECT_TRUE(WaitFor([&] { return ReadFileBytes(log).size() >= 3; }));
+  EXPECT_EQ(ReadFileBytes(log),
+            "mailto:anna@example.com\nhttp://example.com\nhttps://bank.example\n");
+}
+
+}  // namespace
+}  // namespace zel::test
