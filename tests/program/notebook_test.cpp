@@ -38,6 +38,14 @@ std::string OrgLine(int icon, std::vector<std::pair<int, const char*>> fields) {
   return line + "\r\n";
 }
 
+// A text of the book files (Windows-1251 bytes) as an edition shows it:
+// the English edition reads the same bytes in its own page, 1252 here.
+std::wstring Shown(Ed edition, const char* utf8) {
+  if (edition == Ed::Ru) return W(utf8);
+  const std::u16string wide = PageToUtf16(1252, Utf8ToCp1251(utf8));
+  return std::wstring(wide.begin(), wide.end());
+}
+
 const std::string kAnna = PersonLine(3, {{1, "Анна"}, {2, "Петрова"}, {26, "Петровы"}, {30, "Ж"},
                                          {33, "1975.06.15"}, {22, "javascript:alert(1)"},
                                          {23, "anna@example.com?attach=c:/boot.ini"}});
@@ -65,6 +73,7 @@ class NotebookTest : public testing::Test {
   void Start(Ed edition, const std::string& people, const std::string& orgs = kBank,
              UINT command = kCmdNotebook) {
     install = FreshInstall(edition);
+    DeleteFileW(SysTuningPath().c_str());  // the editions' files differ
     if (edition == Ed::Ru) {
       ASSERT_TRUE(CopyFileW(W(WindowsPath(ZEL_EXIT_LOG_RU).c_str()).c_str(),
                             (install + L"Vell32.exe").c_str(), FALSE));
@@ -150,8 +159,8 @@ TEST_F(NotebookTest, CategoriesComeFromTheFieldsAndEachListsItsRecords) {
     std::vector<std::wstring> families;
     for (const TreeEntry& e : TreeViewItems(tree))
       if (e.Data == kNbFamily) families.push_back(e.Text);
-    EXPECT_EQ(families, (std::vector<std::wstring>{W("ПЕТРОВЫ"), W("Сидоровы")}));
-    ClickItem(kNbFamily, W("ПЕТРОВЫ"));
+    EXPECT_EQ(families, (std::vector<std::wstring>{Shown(edition, "ПЕТРОВЫ"), Shown(edition, "Сидоровы")}));
+    ClickItem(kNbFamily, Shown(edition, "ПЕТРОВЫ"));
     EXPECT_EQ(Rows(), (std::vector<LPARAM>{0, 1}));
     ClickItem(kNbSex);
     EXPECT_EQ(Rows(), (std::vector<LPARAM>{0}));
@@ -164,8 +173,8 @@ TEST_F(NotebookTest, CategoriesComeFromTheFieldsAndEachListsItsRecords) {
     // The table view shows every field; the other views the display text.
     ClickItem(kNbViewTable);
     EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
-    EXPECT_EQ(ListViewText(list, 0, 2), W("Петрова"));
-    EXPECT_EQ(ListViewText(list, 1, 0), W("Борис"));
+    EXPECT_EQ(ListViewText(list, 0, 2), Shown(edition, "Петрова"));
+    EXPECT_EQ(ListViewText(list, 1, 0), Shown(edition, "Борис"));
     ClickItem(kNbViewLarge + 2);
     EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & LVS_TYPEMASK, LVS_LIST);
     program->Close(notebook);
@@ -226,12 +235,12 @@ TEST_F(NotebookTest, DeletingTheOpenRecordKeepsItAndNamesIt) {
   ClickRow(1);
   ASSERT_TRUE(WaitDialog(L"MyPeopleDlg:").Window);
   ListViewSelect(list, {0, 1});
-  MessageBoxAnswer told(L"Zelmora", IDOK, 20000);
   {
     MessageBoxAnswer asked(L"Zelmora", IDYES);
     PostKey(list, WM_KEYUP, VK_DELETE);
     asked.Result();
   }
+  MessageBoxAnswer told(L"Zelmora", IDOK);
   EXPECT_EQ(told.Result().Text, W("Эта запись открыта в окне и не удалена:\nБорис\n"));
   EXPECT_EQ(People(), kBoris);
 }
@@ -259,6 +268,7 @@ TEST_F(NotebookTest, ARequestDuringAFileCommandWaitsForItsEnd) {
 TEST_F(NotebookTest, TheBirthdayPreparesAnAnniversaryOrOnlyRaisesAnOpenEventDialog) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna));
   ClickItem(kNbAllPeople);
+  ClickItem(kNbViewTable);  // Anna shows no label in the icon views: a row to click
   ClickRow(0);
   Dialog anna = WaitDialog(L"MyPeopleDlg:");
   ASSERT_TRUE(anna.Window);

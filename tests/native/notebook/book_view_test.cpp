@@ -36,7 +36,11 @@ TEST(BookView, CategoriesKeepTheHighestSpellingOfEachValue) {
   EXPECT_EQ(c.Families, (std::vector<std::string>{"SMITH", Ru("Иванов"), "Brown"}));
   EXPECT_TRUE(c.Sexes.empty());
   // All slots used: slot 0's and slot 1000's values are still there.
-  for (int k = 0; k < kBookSlots; ++k) book->People[static_cast<size_t>(k)] = Person("p", "F" + std::to_string(k));
+  for (int k = 0; k < kBookSlots; ++k) {
+    std::string family = "F";
+    family += std::to_string(k);
+    book->People[static_cast<size_t>(k)] = Person("p", family);
+  }
   book->People[0].Fields[kPersonFamily2] = "Last0";
   book->People[1000].Fields[kPersonFamily2] = "Last1000";
   BuildPeopleCategories(Edition::Russian, *book, c);
