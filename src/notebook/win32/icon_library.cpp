@@ -27,8 +27,12 @@ struct LibraryHandle {
 }  // namespace
 
 bool LoadIconLibrary(const std::wstring& path, TImageList& large, TImageList& small) {
-  const LibraryHandle library{
-      LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE)};
+  // Some systems (Wine among them) refuse to map an image of another
+  // processor even as a resource; as a plain data file it still reads.
+  HMODULE module =
+      LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  const LibraryHandle library{module};
   if (!library.Module) return false;
   TBitmap first(LoadPicture(library.Module, 0));
   if (!first) return false;
