@@ -104,8 +104,8 @@ class NotebookTest : public testing::Test {
       if (e.Data == command && (text.empty() || e.Text == text)) return e.Item;
     return nullptr;
   }
-  // Clicks a tree item (its root expanded first) and waits for the click
-  // to be worked through (no item stays selected).
+  // Clicks a tree item (its root expanded first); the caller waits for
+  // what the click does.
   void ClickItem(int command, const std::wstring& text = L"") {
     HTREEITEM item = ItemOf(command, text);
     ASSERT_TRUE(item) << command;
@@ -113,11 +113,25 @@ class NotebookTest : public testing::Test {
         SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(item)));
     if (parent) SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
     Click(tree, TreeViewItemRect(tree, item));
-    ASSERT_TRUE(WaitFor([&] { return TreeViewSelection(tree) == nullptr; }, 5000));
-    SendMessageW(notebook, WM_NULL, 0, 0);
   }
   std::vector<LPARAM> Rows() { return ListViewRows(list); }
+  bool RowsBecome(const std::vector<LPARAM>& rows) {
+    return WaitFor([&] { return Rows() == rows; }, 5000);
+  }
+  bool ViewBecomes(LONG view) {
+    return WaitFor([&] { return (GetWindowLongW(list, GWL_STYLE) & LVS_TYPEMASK) == view; }, 5000);
+  }
   void ClickRow(int row) { Click(list, ListViewRowRect(list, row)); }
+  // Exactly these rows selected, once the list has finished with a click.
+  void SelectRows(const std::vector<int>& rows) {
+    ASSERT_TRUE(WaitFor([&] {
+      ListViewSelect(list, rows);
+      Sleep(100);
+      for (int r : rows)
+        if (!ListViewSelected(list, r)) return false;
+      return true;
+    }, 5000));
+  }
 
   // The dialog of a record, its field list and its editor's edit field.
   struct Dialog {
@@ -133,8 +147,14 @@ class NotebookTest : public testing::Test {
   }
   // Types a value into a row, as the keyboard would.
   void Type(const Dialog& d, int row, const std::wstring& text) {
-    ListViewFocus(d.Fields, row);
-    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetParent(d.Edit)) != FALSE; }, 5000));
+    // Chosen again until the dialog, perhaps still making its controls,
+    // has taken it.
+    ASSERT_TRUE(WaitFor([&] {
+      ListViewSelect(d.Fields, {});
+      ListViewSelect(d.Fields, {row});
+      Sleep(50);
+      return IsWindowEnabled(GetParent(d.Edit)) != FALSE;
+    }, 5000));
     SendMessageW(d.Edit, EM_SETSEL, 0, -1);
     for (wchar_t c : text) PostMessageW(d.Edit, WM_CHAR, c, 1);
     SendMessageW(d.Edit, WM_NULL, 0, 0);
@@ -161,22 +181,24 @@ TEST_F(NotebookTest, CategoriesComeFromTheFieldsAndEachListsItsRecords) {
       if (e.Data == kNbFamily) families.push_back(e.Text);
     EXPECT_EQ(families, (std::vector<std::wstring>{Shown(edition, "ПЕТРОВЫ"), Shown(edition, "Сидоровы")}));
     ClickItem(kNbFamily, Shown(edition, "ПЕТРОВЫ"));
-    EXPECT_EQ(Rows(), (std::vector<LPARAM>{0, 1}));
-    ClickItem(kNbSex);
-    EXPECT_EQ(Rows(), (std::vector<LPARAM>{0}));
+    EXPECT_TRUE(RowsBecome({0, 1})) << testing::PrintToString(Rows());
     ClickItem(kNbAllOrgs);
-    EXPECT_EQ(Rows(), (std::vector<LPARAM>{kOrgItemFlag | 0}));
+    EXPECT_TRUE(RowsBecome({kOrgItemFlag | 0})) << testing::PrintToString(Rows());
+    ClickItem(kNbSex);
+    EXPECT_TRUE(RowsBecome({0})) << testing::PrintToString(Rows());
     ClickItem(kNbOrgGroup);
-    EXPECT_EQ(Rows(), (std::vector<LPARAM>{kOrgItemFlag | 0}));
+    EXPECT_TRUE(RowsBecome({kOrgItemFlag | 0})) << testing::PrintToString(Rows());
+    ClickItem(kNbViewLarge + 1);
+    EXPECT_TRUE(ViewBecomes(LVS_SMALLICON));
     ClickItem(kNbAllPeople);
-    EXPECT_EQ(Rows(), (std::vector<LPARAM>{0, 1, 2}));
+    EXPECT_TRUE(RowsBecome({0, 1, 2})) << testing::PrintToString(Rows());
     // The table view shows every field; the other views the display text.
     ClickItem(kNbViewTable);
-    EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
+    EXPECT_TRUE(ViewBecomes(LVS_REPORT));
     EXPECT_EQ(ListViewText(list, 0, 2), Shown(edition, "Петрова"));
     EXPECT_EQ(ListViewText(list, 1, 0), Shown(edition, "Борис"));
     ClickItem(kNbViewLarge + 2);
-    EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & LVS_TYPEMASK, LVS_LIST);
+    EXPECT_TRUE(ViewBecomes(LVS_LIST));
     program->Close(notebook);
     program->Exit();
     EXPECT_EQ(program->WaitExit(), 0);
@@ -189,10 +211,11 @@ TEST_F(NotebookTest, CategoriesComeFromTheFieldsAndEachListsItsRecords) {
 TEST_F(NotebookTest, ADialogKeepsItsRecordThroughADeleteAndANewRecordIsNoGhost) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna + kBoris + kVera));
   ClickItem(kNbAllPeople);
+  ASSERT_TRUE(RowsBecome({0, 1, 2}));
   ClickRow(2);  // Вера, in slot 2
   Dialog vera = WaitDialog(L"MyPeopleDlg:");
   ASSERT_TRUE(vera.Window);
-  ListViewSelect(list, {0});
+  SelectRows({0});
   {
     MessageBoxAnswer asked(L"Zelmora", IDYES);
     PostKey(list, WM_KEYUP, VK_DELETE);
@@ -207,7 +230,7 @@ TEST_F(NotebookTest, ADialogKeepsItsRecordThroughADeleteAndANewRecordIsNoGhost) 
   PostMessageW(bar, WM_COMMAND, kCmdAddPerson, 0);
   Dialog fresh = WaitDialog(L"MyPeopleDlg:");
   ASSERT_TRUE(fresh.Window);
-  ListViewSelect(list, {0});
+  SelectRows({0});
   {
     MessageBoxAnswer asked(L"Zelmora", IDYES);
     PostKey(list, WM_KEYUP, VK_DELETE);
@@ -232,17 +255,20 @@ TEST_F(NotebookTest, ADialogKeepsItsRecordThroughADeleteAndANewRecordIsNoGhost) 
 TEST_F(NotebookTest, DeletingTheOpenRecordKeepsItAndNamesIt) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna + kBoris));
   ClickItem(kNbAllPeople);
+  ASSERT_TRUE(RowsBecome({0, 1}));
   ClickRow(1);
   ASSERT_TRUE(WaitDialog(L"MyPeopleDlg:").Window);
-  ListViewSelect(list, {0, 1});
+  Sleep(300);  // the list done with the click
+  SelectRows({0, 1});
   {
     MessageBoxAnswer asked(L"Zelmora", IDYES);
     PostKey(list, WM_KEYUP, VK_DELETE);
-    asked.Result();
+    ASSERT_EQ(asked.Result().Text, W("Действительно удалить записи ?\nКоличество: 2"));
   }
+  // Saved before the user is told: by then the question is gone.
+  EXPECT_TRUE(WaitFor([&] { return People() == kBoris; }));
   MessageBoxAnswer told(L"Zelmora", IDOK);
   EXPECT_EQ(told.Result().Text, W("Эта запись открыта в окне и не удалена:\nБорис\n"));
-  EXPECT_EQ(People(), kBoris);
 }
 
 // A new record asked for by the bar while a file command asks its question
@@ -268,7 +294,9 @@ TEST_F(NotebookTest, ARequestDuringAFileCommandWaitsForItsEnd) {
 TEST_F(NotebookTest, TheBirthdayPreparesAnAnniversaryOrOnlyRaisesAnOpenEventDialog) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna));
   ClickItem(kNbAllPeople);
+  ASSERT_TRUE(RowsBecome({0}));
   ClickItem(kNbViewTable);  // Anna shows no label in the icon views: a row to click
+  ASSERT_TRUE(ViewBecomes(LVS_REPORT));
   ClickRow(0);
   Dialog anna = WaitDialog(L"MyPeopleDlg:");
   ASSERT_TRUE(anna.Window);
@@ -295,22 +323,22 @@ TEST_F(NotebookTest, TheBirthdayPreparesAnAnniversaryOrOnlyRaisesAnOpenEventDial
 TEST_F(NotebookTest, SiteAndMailHandTheShellOnlySafeAddresses) {
   ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna + kBoris));
   const std::wstring log = install + L"shell.log";
-  auto run = [&](int row, int command) {
+  // A command on the focused row; `logged` is what shell.log then holds.
+  auto run = [&](int row, int command, const std::string& logged) {
     ShowWindow(notebook, SW_RESTORE);
-    ClickItem(kNbAllPeople);
     ListViewFocus(list, row);
     ClickItem(command);
+    EXPECT_TRUE(WaitFor([&] { return ReadFileBytes(log) == logged; }, 3000)) << ReadFileBytes(log);
   };
-  run(0, kNbVisitSite);  // javascript: is refused
-  run(0, kNbWriteMail);
-  run(1, kNbVisitSite);
-  run(1, kNbWriteMail);  // empty: nothing
+  ClickItem(kNbAllPeople);
+  ASSERT_TRUE(RowsBecome({0, 1}));
+  run(0, kNbVisitSite, "");  // javascript: is refused
+  run(0, kNbWriteMail, "mailto:anna@example.com\n");
+  run(1, kNbVisitSite, "mailto:anna@example.com\nhttp://example.com\n");
+  run(1, kNbWriteMail, "mailto:anna@example.com\nhttp://example.com\n");  // empty: nothing
   ClickItem(kNbAllOrgs);
-  ListViewFocus(list, 0);
-  ClickItem(kNbVisitSite);
-  EXPECT_TRUE(WaitFor([&] { return ReadFileBytes(log).size() >= 3; }));
-  EXPECT_EQ(ReadFileBytes(log),
-            "mailto:anna@example.com\nhttp://example.com\nhttps://bank.example\n");
+  ASSERT_TRUE(RowsBecome({kOrgItemFlag | 0}));
+  run(0, kNbVisitSite, "mailto:anna@example.com\nhttp://example.com\nhttps://bank.example\n");
 }
 
 }  // namespace

@@ -278,12 +278,15 @@ class TRecordDialog : public TSingleWindow {
     }
     if (n.Code == static_cast<int>(LVN_ITEMCHANGED)) {
       const auto* change = reinterpret_cast<const NMLISTVIEW*>(n.Header);
-      if (!ready_ || change->iSubItem != 0 || !(change->uNewState & LVIS_FOCUSED) ||
-          (change->uOldState & LVIS_FOCUSED))
+      // A row chosen: it gains the focus mark, or the selection when the
+      // list had put the mark on it by itself.
+      constexpr UINT kChosen = LVIS_FOCUSED | LVIS_SELECTED;
+      if (!ready_ || change->iSubItem != 0 || !(change->uNewState & kChosen & ~change->uOldState))
         return true;
       const int row = change->iItem;
       if (row < 0 || row >= static_cast<int>(fields_.size())) return true;
       SetSuggestions(row);
+      editRow_ = row;
       filling_ = true;
       SetControlText(Editor, Wide(fields_[static_cast<std::size_t>(row)]));
       filling_ = false;
@@ -307,7 +310,7 @@ class TRecordDialog : public TSingleWindow {
 
   void OnCommand(const TCommandArgs& c) {
     if (c.Control != Editor || filling_) return;
-    const int row = Fields.FocusedItem();
+    const int row = editRow_;
     if (c.Code == CBN_EDITCHANGE) SetField(row, PageFromWide(kProgramEdition, ControlText(Editor)));
     if (c.Code == CBN_SELENDOK) {
       // The entry's whole text, whatever its length.
@@ -381,6 +384,7 @@ class TRecordDialog : public TSingleWindow {
   bool enterPressed_ = false;
   bool confirmPending_ = false;
   int focus_ = 0;
+  int editRow_ = -1;  // the row the editor shows
   int suggest_ = kSuggestStart;
   TPictures pictures_;
   std::vector<MyQuad> areas_;
