@@ -15,7 +15,7 @@
 #include "driver.h"
 #include "notebook/notebook_commands.h"
 #include "remote_controls.h"
-#include "toolkit/codepage.h"
+#include "support/full_book.h"
 #include "support/full_table.h"
 #include "support/message_box_answer.h"
 
@@ -84,44 +84,10 @@ void ShootFlash(Program& program, HWND bar, const std::wstring& suffix) {
   program.Close(flash);
 }
 
-// A book of people and organizations in the edition's texts: every slot
-// of both lists, with names, families, groups and pictures.
 void WriteBook(const std::wstring& dir, bool ru) {
-  const char* names[] = {"Анна", "Борис", "Вера", "Глеб", "Дарья", "Егор", "Жанна", "Захар"};
-  const char* namesEn[] = {"Anna", "Boris", "Vera", "Gleb", "Daria", "Egor", "Jeanne", "Zakhar"};
-  const char* families[] = {"Петровы", "Сидоровы", "Кузнецовы", "Смирновы"};
-  const char* familiesEn[] = {"Peters", "Sidorov", "Smith", "Brown"};
-  const char* groups[] = {"Работа", "Друзья", "Соседи"};
-  const char* groupsEn[] = {"Work", "Friends", "Neighbours"};
-  const char* orgs[] = {"Банк", "Аптека", "Школа", "Автосервис", "Библиотека"};
-  const char* orgsEn[] = {"Bank", "Pharmacy", "School", "Garage", "Library"};
-  auto text = [&](const char* r, const char* e) { return ru ? Utf8ToCp1251(r) : std::string(e); };
-  std::string people, organizations;
-  for (int k = 0; k < 1001; ++k) {
-    std::string f[36];
-    f[1] = text(names[k % 8], namesEn[k % 8]);
-    f[2] = text(families[k % 4], familiesEn[k % 4]);
-    f[0] = f[1] + " " + f[2] + " " + std::to_string(k + 1);
-    f[14] = "+7 900 " + std::to_string(1000000 + k * 7919 % 9000000);
-    f[23] = "person" + std::to_string(k + 1) + "@example.com";
-    f[26] = f[2];
-    f[30] = text(k % 2 ? "М" : "Ж", k % 2 ? "M" : "F");
-    f[31] = text(groups[k % 3], groupsEn[k % 3]);
-    f[33] = std::to_string(1950 + k % 50) + ".0" + std::to_string(1 + k % 9) + ".1" + std::to_string(k % 9);
-    std::string line = std::to_string(k % 10);
-    for (const std::string& v : f) line += "\t" + v;
-    people += line + "\r\n";
-    std::string o[19];
-    o[0] = text(orgs[k % 5], orgsEn[k % 5]) + " " + std::to_string(k + 1);
-    o[6] = "+7 495 " + std::to_string(1000000 + k * 104729 % 9000000);
-    o[10] = "www.example.com";
-    o[15] = text(k % 2 ? "Услуги" : "Магазины", k % 2 ? "Services" : "Shops");
-    line = std::to_string(10 + k % 10);
-    for (const std::string& v : o) line += "\t" + v;
-    organizations += line + "\r\n";
-  }
+  const std::string people = FullPeopleFile(ru), orgs = FullOrgFile(ru);
   WriteFileBytes(dir + L"userdata\\peoples.txt", people.data(), people.size());
-  WriteFileBytes(dir + L"userdata\\orgnztns.txt", organizations.data(), organizations.size());
+  WriteFileBytes(dir + L"userdata\\orgnztns.txt", orgs.data(), orgs.size());
 }
 
 // A click on the notebook's tree item running `command`.

@@ -160,8 +160,10 @@ class MyNoteBook : public TSingleWindow, public TNotebookHost {
     List.SetView(static_cast<ListViewMode>(app_.Core.Tuning.NotebookView));
   }
 
+  // The list is refilled without drawing (its own redraw switched off, which
+  // costs far less than hiding the whole window), then drawn once.
   void FillList(int code, const std::string& text, bool refresh) {
-    ShowWindow(Handle, SW_HIDE);
+    SendMessageW(List.Handle, WM_SETREDRAW, FALSE, 0);
     if (!refresh) model_.Filter = MakeFilter(kProgramEdition, code, text);
     List.Clear();
     const Texts& t = TextsOf(kProgramEdition);
@@ -177,6 +179,7 @@ class MyNoteBook : public TSingleWindow, public TNotebookHost {
         FilterRows(kProgramEdition, book, model_.Filter, model_.Reserved(BookList::People),
                    model_.Reserved(BookList::Orgs));
     const int columns = people ? kPersonFields : kOrgFields;
+    SendMessageW(List.Handle, LVM_SETITEMCOUNT, rows.size(), 0);
     int row = 0;
     for (std::int32_t data : rows) {
       const auto slot = static_cast<std::size_t>(ItemSlot(data));
@@ -185,7 +188,8 @@ class MyNoteBook : public TSingleWindow, public TNotebookHost {
       for (int c = 1; c < columns; ++c) List.SetItemOnDemand(row, c, data);
       ++row;
     }
-    ShowWindow(Handle, SW_SHOW);
+    SendMessageW(List.Handle, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(List.Handle, nullptr, TRUE);
   }
 
   void FocusTree(bool tree) {
