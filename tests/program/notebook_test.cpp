@@ -165,6 +165,23 @@ class NotebookTest : public testing::Test {
     ASSERT_TRUE(program->WaitGone(d.Window));
   }
 
+  // Presses `button` in the next "Zelmora" box that is not `previous` and
+  // waits until it is gone; the box (nullptr when none came) and its text.
+  std::pair<HWND, std::wstring> Answer(int button, HWND previous = nullptr) {
+    HWND box = nullptr;
+    if (!WaitFor([&] {
+          box = FindWindowW(L"#32770", L"Zelmora");
+          return box && box != previous && IsWindowVisible(box);
+        }, 10000))
+      return {nullptr, L""};
+    wchar_t text[2048] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 2048);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    WaitFor([&] { return !IsWindow(box); }, 5000);
+    return {box, text};
+  }
+  DWORD Pid() const { return program->Info.dwProcessId; }
+
   std::unique_ptr<Program> program;
   std::wstring install;
   HWND bar = nullptr, notebook = nullptr, list = nullptr, tree = nullptr;
@@ -269,6 +286,52 @@ TEST_F(NotebookTest, DeletingTheOpenRecordKeepsItAndNamesIt) {
   EXPECT_TRUE(WaitFor([&] { return People() == kBoris; }));
   MessageBoxAnswer told(L"Zelmora", IDOK);
   EXPECT_EQ(told.Result().Text, W("Эта запись открыта в окне и не удалена:\nБорис\n"));
+}
+
+// The file commands through their real dialogs, which start in Documents:
+// save selected, save as (never onto the program's own files), replace
+// from a file that fails (nothing lost) and join (a backup first).
+TEST_F(NotebookTest, FileCommandsSaveReplaceAndJoinThroughTheirDialogs) {
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, kAnna + kBoris));
+  const std::wstring docs = DocumentsPath() + L"\\";
+  ClickItem(kNbAllPeople);
+  ASSERT_TRUE(RowsBecome({0, 1}));
+  SelectRows({1});
+  ClickItem(kNbSaveSelected);
+  EXPECT_EQ(AnswerFileDialog(Pid(), docs + L"selected.txt") + L"\\", docs);
+  EXPECT_TRUE(WaitFor([&] { return ReadFileBytes(docs + L"selected.txt") == kBoris; }));
+
+  ClickItem(kNbSaveAs);
+  EXPECT_NE(Answer(IDNO).second.find(W("Сохранить в файл")), std::wstring::npos);  // organizations
+  EXPECT_EQ(AnswerFileDialog(Pid(), docs + L"orgs.txt") + L"\\", docs);
+  EXPECT_TRUE(WaitFor([&] { return ReadFileBytes(docs + L"orgs.txt") == kBank; }));
+  ClickItem(kNbSaveAs);
+  Answer(IDYES);
+  AnswerFileDialog(Pid(), Data(L"peoples.txt"));
+  EXPECT_NE(Answer(IDOK).second.find(W("Это рабочий файл программы")), std::wstring::npos);
+  EXPECT_EQ(People(), kAnna + kBoris);
+
+  const std::wstring bad = docs + L"bad orgs.txt";
+  const std::string badText = "1\tNew\r\nx\tunreadable\r\n";
+  WriteFileBytes(bad, badText.data(), badText.size());
+  ClickItem(kNbReplace);
+  HWND question = Answer(IDNO).first;
+  Answer(IDYES, question);  // the warning
+  AnswerFileDialog(Pid(), bad);
+  EXPECT_EQ(Answer(IDOK).second, W("Ошибка загрузки из файла :\n") + bad);
+  EXPECT_EQ(ReadFileBytes(Data(L"orgnztns.txt")), kBank);
+  ClickItem(kNbAllOrgs);
+  EXPECT_TRUE(RowsBecome({kOrgItemFlag | 0}));
+
+  const std::wstring join = docs + L"join.txt";
+  WriteFileBytes(join, kVera.data(), kVera.size());
+  ClickItem(kNbJoin);
+  Answer(IDYES);
+  AnswerFileDialog(Pid(), join);
+  EXPECT_TRUE(WaitFor([&] { return People() == kAnna + kBoris + kVera; }));
+  EXPECT_EQ(ReadFileBytes(Data(L"peoples.bak")), kAnna + kBoris);
+  for (const std::wstring& f : {docs + L"selected.txt", docs + L"orgs.txt", bad, join})
+    DeleteFileW(f.c_str());
 }
 
 // A new record asked for by the bar while a file command asks its question
