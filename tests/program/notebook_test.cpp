@@ -366,8 +366,8 @@ TEST_F(NotebookTest, TheBirthdayPreparesAnAnniversaryOrOnlyRaisesAnOpenEventDial
   PostKey(anna.Window, WM_KEYUP, VK_F2);
   HWND event = program->WaitWindow(L"MyAlarmDlg:");
   ASSERT_TRUE(event);
-  HWND message = ChildOfClass(WaitChild(event, L"ComboBox"), L"Edit");
-  ASSERT_TRUE(message);
+  HWND message = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (message = ChildOfClass(ChildOfClass(event, L"ComboBox"), L"Edit")); }));
   EXPECT_TRUE(WaitFor([&] { return WindowText(message) == W("День Рождения у: Анна Петрова"); }))
       << WindowText(message);
   // Its text changed by the user; a second F2 leaves it alone.
