@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,7 +113,9 @@ class NotebookTest : public testing::Test {
     HTREEITEM parent = reinterpret_cast<HTREEITEM>(
         SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(item)));
     if (parent) SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
-    Click(tree, TreeViewItemRect(tree, item));
+    RECT r = TreeViewItemRect(tree, item);
+    r.right = std::min<LONG>(r.right, r.left + 20);  // a long label runs past the tree's edge
+    Click(tree, r);
   }
   std::vector<LPARAM> Rows() { return ListViewRows(list); }
   bool RowsBecome(const std::vector<LPARAM>& rows) {
@@ -332,6 +335,36 @@ TEST_F(NotebookTest, FileCommandsSaveReplaceAndJoinThroughTheirDialogs) {
   EXPECT_EQ(ReadFileBytes(Data(L"peoples.bak")), kAnna + kBoris);
   for (const std::wstring& f : {docs + L"selected.txt", docs + L"orgs.txt", bad, join})
     DeleteFileW(f.c_str());
+}
+
+// Values have no length limit: a 1000-character family lists its people
+// from the tree, and picking it from a dialog's drop-down stores all of it.
+TEST_F(NotebookTest, AThousandCharacterCategoryIsListedAndPickedWhole) {
+  const std::string family(1000, 'k');
+  std::string people = PersonLine(0, {{0, "A"}});
+  people.insert(people.find("\r\n") - 9, family);  // field 26: nine TABs before the end
+  ASSERT_NO_FATAL_FAILURE(Start(Ed::Ru, people + PersonLine(0, {{0, "B"}})));
+  ClickItem(kNbFamily);
+  ASSERT_TRUE(RowsBecome({0}));
+  ClickItem(kNbAllPeople);
+  ASSERT_TRUE(RowsBecome({0, 1}));
+  ClickItem(kNbViewTable);
+  ASSERT_TRUE(ViewBecomes(LVS_REPORT));
+  ClickRow(1);
+  Dialog b = WaitDialog(L"MyPeopleDlg:");
+  ASSERT_TRUE(b.Window);
+  HWND combo = GetParent(b.Edit);
+  ASSERT_TRUE(WaitFor([&] {
+    ListViewSelect(b.Fields, {});
+    ListViewSelect(b.Fields, {26});  // "Семья1"
+    Sleep(50);
+    return SendMessageW(combo, CB_GETCOUNT, 0, 0) == 1;
+  }, 5000));
+  SendMessageW(combo, CB_SETCURSEL, 0, 0);
+  PostMessageW(b.Window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELENDOK),
+               reinterpret_cast<LPARAM>(combo));
+  Confirm(b);
+  EXPECT_EQ(People(), people + PersonLine(0, {{0, "B"}, {26, family.c_str()}}));
 }
 
 // A new record asked for by the bar while a file command asks its question
