@@ -100,7 +100,7 @@ function(zel_define_programs)
     target_link_libraries(${exe} PRIVATE ${lib})
     target_link_options(${exe} PRIVATE -municode)
     set_target_properties(${exe} PROPERTIES OUTPUT_NAME Vell32 RUNTIME_OUTPUT_DIRECTORY ${dir})
-    add_dependencies(${exe} music_dll classics_mus folk_mus)
+    add_dependencies(${exe} music_dll icons_dll classics_mus folk_mus)
 
     # The same program linked with a seam of the tests, whose request to end
     # the session is written to exit.log beside it (tests/program).
@@ -120,7 +120,7 @@ function(zel_define_programs)
 endfunction()
 
 # What one edition ships, from one list: its install folder DIR (the program
-# with music.dll, melodys\*.mus, help\ and the empty data FOLDERS beside it)
+# with music.dll, icons.dll, melodys\*.mus, help\ and the empty data FOLDERS beside it)
 # and the same folder packed for a Windows user into DIR.zip. The zip is
 # packed from the build's outputs, not from the folder, so that nothing a
 # run of the program left there gets in.
@@ -133,6 +133,7 @@ function(zel_ship_edition exe edition dir folders)
   # Pairs: the name inside the folder, the file.
   set(shipped
     music.dll $<TARGET_FILE:music_dll>
+    icons.dll $<TARGET_FILE:icons_dll>
     melodys/$<TARGET_FILE_NAME:classics_mus> $<TARGET_FILE:classics_mus>
     melodys/$<TARGET_FILE_NAME:folk_mus> $<TARGET_FILE:folk_mus>)
 

@@ -31,8 +31,9 @@ bool SaveList(OsSeam& os, const List& list, const std::string& file, ToLine toLi
 template <typename Rec, typename Parse, typename Add, typename Clear>
 LoadResult LoadList(OsSeam& os, const std::string& file, int maxIcon, bool clearFirst,
                     bool strictLines, Parse parse, Add add, Clear clear) {
+  // Reading changes nothing of the file, not even its attributes: it may be
+  // a read-only or hidden file of the user's.
   LoadResult r;
-  os.SetAttributes(file, kAttrArchive);
   std::string bytes;
   if (!ReadFileBytes(os, file, bytes)) {
     // Only a file that is not there is created; an unreadable one is left be.
@@ -90,33 +91,45 @@ bool Backup(OsSeam& os, const std::string& file, const std::string& backup) {
   return WriteWholeFile(os, backup, bytes);
 }
 
-// Which list a sync works on: the index of its texts.
-enum BookList { kPeopleList = 0, kOrgList = 1 };
-
 void Tell(AppCore& app, WindowRef owner, const std::string& text) {
   app.Os.ShowMessage(owner, text, TextsOf(app.Edition).AppCaption, kMbIconError);
 }
 
-template <typename Save, typename Load>
-bool Sync(AppCore& app, bool save, WindowRef owner, const std::string& file,
-          const std::string& backup, BookList list, Save saveList, Load loadList) {
+const std::string& OwnFile(const AppCore& app, BookList list) {
+  return list == BookList::People ? app.Paths.PeopleFile : app.Paths.OrgFile;
+}
+
+template <typename Load>
+bool Sync(AppCore& app, TBoook& book, bool save, WindowRef owner, BookList list, Load loadList) {
   const Texts& t = TextsOf(app.Edition);
-  if (save) {
-    // The save goes on without its backup: the one-step save cannot leave
-    // a broken file, and the edit must not be lost.
-    if (Backup(app.Os, file, backup))
-      Tell(app, owner, t.BackupFailedTexts[0] + FromUtf8(app.Edition, backup) + t.BackupFailedTexts[1]);
-    if (saveList()) Tell(app, owner, t.BookSaveFailed[list]);
-  }
+  const auto index = static_cast<std::size_t>(list);
+  if (save && SaveOwnList(app, book, list, owner, t.BookSaveFailed[index])) return true;
+  const std::string& file = OwnFile(app, list);
   LoadResult r = loadList();
   // Lines left out, or a file that could not be read at all, are kept before
   // anything can write over them.
   if (r.LinesLeftOut || r.Unreadable) KeepAsideOrTell(app, file);
-  if (r.Failed) Tell(app, owner, t.BookLoadFailed[list]);
+  if (r.Failed) Tell(app, owner, t.BookLoadFailed[index]);
   return !r.Failed;
 }
 
 }  // namespace
+
+bool SaveOwnList(AppCore& app, TBoook& book, BookList list, WindowRef owner,
+                 const std::string& failedText) {
+  const Texts& t = TextsOf(app.Edition);
+  const bool people = list == BookList::People;
+  const std::string& file = OwnFile(app, list);
+  const std::string& backup = people ? app.Paths.PeopleBackup : app.Paths.OrgBackup;
+  // The save goes on without its backup: the one-step save cannot leave
+  // a broken file, and the edit must not be lost.
+  if (Backup(app.Os, file, backup))
+    Tell(app, owner, t.BackupFailedTexts[0] + FromUtf8(app.Edition, backup) + t.BackupFailedTexts[1]);
+  const bool failed = people ? PeopleFileIO(app.Os, book, file, true, MaxIconIndex, true)
+                             : OrgFileIO(app.Os, book, file, true, MaxIconIndex, true);
+  if (failed) Tell(app, owner, failedText);
+  return failed;
+}
 
 bool PeopleFileIO(OsSeam& os, TBoook& book, const std::string& file, bool save, int maxIcon,
                   bool clearFirst) {
@@ -131,19 +144,15 @@ bool OrgFileIO(OsSeam& os, TBoook& book, const std::string& file, bool save, int
 }
 
 bool SyncPeople(AppCore& app, TBoook& book, bool save, WindowRef owner) {
-  const std::string& file = app.Paths.PeopleFile;
-  return Sync(
-      app, save, owner, file, app.Paths.PeopleBackup, kPeopleList,
-      [&] { return PeopleFileIO(app.Os, book, file, true, MaxIconIndex, true); },
-      [&] { return LoadPeople(app.Os, book, file, MaxIconIndex, true); });
+  return Sync(app, book, save, owner, BookList::People, [&] {
+    return LoadPeople(app.Os, book, app.Paths.PeopleFile, MaxIconIndex, true);
+  });
 }
 
 bool SyncOrgs(AppCore& app, TBoook& book, bool save, WindowRef owner) {
-  const std::string& file = app.Paths.OrgFile;
-  return Sync(
-      app, save, owner, file, app.Paths.OrgBackup, kOrgList,
-      [&] { return OrgFileIO(app.Os, book, file, true, MaxIconIndex, true); },
-      [&] { return LoadOrgs(app.Os, book, file, MaxIconIndex, true); });
+  return Sync(app, book, save, owner, BookList::Orgs, [&] {
+    return LoadOrgs(app.Os, book, app.Paths.OrgFile, MaxIconIndex, true);
+  });
 }
 
 }  // namespace zel

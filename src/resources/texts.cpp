@@ -317,6 +317,64 @@ const std::vector<Row>& Rows() {
              "\n\nКнижка сохраняется без неё."},
             {"The address book's backup copy could not be written:\n",
              "\n\nThe book is saved without it."}),
+      Entry(MEMBER(NotebookCaption), {"Записная книжка"}, {"Notebook"}),
+      Entry(MEMBER(PersonCaption), {"Человек"}, {"People"}),
+      Entry(MEMBER(OrgCaption), {"Организация"}, {"Organization"}),
+      Entry(MEMBER(ListFullTexts),
+            {"Число записей людей превысило предел\nНужно удалить неиспользуемые записи\nПредел :",
+             "Число записей организаций превысило предел\nНужно удалить неиспользуемые записи\n"
+             "Предел :"},
+            {"Number of peoples too big\nIt is necessary to delete not used records\nMax :",
+             "Number of organizations too big\nIt is necessary to delete not used records\nMax :"}),
+      Entry(MEMBER(DeleteRecordsQuestion), {"Действительно удалить записи ?\nКоличество: "},
+            {"Really delete records ?\nNumber of records: "}),
+      Entry(MEMBER(SaveListAsQuestion),
+            {"Сохранить в файл - список Людей ? :\n\nДа - список Людей\n\nНет - список "
+             "Организаций\n"},
+            {"Save in file - list of PEOPLES ? :\n\nYes - list of People\n\nNo - list of "
+             "Organizations\n"}),
+      Entry(MEMBER(ReplaceListQuestion),
+            {"Заменить текущий список Людей информацией из файла ?\n\nДа - список Людей\n\nНет - "
+             "список Организаций\n"},
+            {"Change current list of PEOPLES by information from file ?\n\nYes - list of "
+             "People\n\nNo - list of Organizations\n"}),
+      Entry(MEMBER(ReplaceListWarning),
+            {"Внимание !!!\n\nВся информация,\nсодержащаяся в данный момент\nв выбранном списке "
+             "записной книжки\nбудет безвозвратно потеряна\nи заменена новой.\n\nРекомендуется "
+             "предварительно сохранить информацию.\n\nДействительно продолжить операцию ?\n"},
+            {"Attention !!!\n\nAll information,\ncurrent contain\nin chosen a list of "
+             "notebook\nwill is forever lost\nand is replaced new.\n\nIt Is recommended "
+             "beforehand save information.\n\nReally continue operation ?\n"}),
+      Entry(MEMBER(JoinListQuestion),
+            {"Добавить в текущий список Людей информацию из файла ?\n\nДа - в список Людей\n\nНет "
+             "- в список Организаций\n"},
+            {"Add in current list of People information from file ?\n\nYes - in list of "
+             "People\n\nNo - in list of Organizations\n"}),
+      Entry(MEMBER(LoadFromFileFailed), {"Ошибка загрузки из файла :\n"},
+            {"Error of load from file :\n"}),
+      Entry(MEMBER(JoinFromFileFailed),
+            {"Ошибка присоединения из файла :\n(Возможно переполнен список)\n"},
+            {"Error of joining from file :\n(Possible list too big)\n"}),
+      Entry(MEMBER(SaveIntoFileFailed), {"Ошибка сохранения в файл: \n"},
+            {"Error of save in file: \n"}),
+      Entry(MEMBER(SaveOwnFileFailed), {"Ошибка сохранения"}, {"Save error"}),
+      Entry(MEMBER(SaveSelectedFailed), {"Error Write Save Sel"}, {"Error Write Save Sel"}),
+      Entry(MEMBER(BookInfoTexts),
+            {"Люди\n\nФайл :\n", "Количество записей :\n", "Организации\n\n", "Файл :\n"},
+            {"Peoples\n\nFile :\n", "Number of records :\n", "Organizations\n\n", "File :\n"}),
+      Entry(MEMBER(RecordDialogOpen),
+            {"Открыто окно записи (человека или организации).\nЗакройте его, затем повторите "
+             "команду."},
+            {"A record window (people or organization) is open.\nClose it, then repeat the "
+             "command."}),
+      Entry(MEMBER(RecordsKeptOpen),
+            {"Эта запись открыта в окне и не удалена:\n"},
+            {"This record is open in its window and was not deleted:\n"}),
+      Entry(MEMBER(EventDialogBusy),
+            {"Окно события уже открыто с другим событием.\nСохраните или закройте его, затем "
+             "повторите команду (F2)."},
+            {"The event window is already open with another event.\nStore or close it, then "
+             "repeat the command (F2)."}),
       Entry(MEMBER(IoErrorCaption), {"Ошибка ввода-вывода"}, {"IO Error"}),
       Entry(MEMBER(SoundFilesFull), {"Число звуковых файлов превысило 2000\n Нужно удалить лишние"},
             {"Number of sound files too big (> 2000)\n It is necessary to delete not used"}),

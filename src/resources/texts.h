@@ -140,6 +140,27 @@ struct Texts {
   // The backup's path follows the first text.
   std::array<std::string, 2> BackupFailedTexts;
 
+  // The notebook and its record dialogs.
+  std::string NotebookCaption;
+  std::string PersonCaption;
+  std::string OrgCaption;
+  std::array<std::string, 2> ListFullTexts;  // people, organizations; the limit follows
+  std::string DeleteRecordsQuestion;         // the number follows
+  std::string SaveListAsQuestion;
+  std::string ReplaceListQuestion;
+  std::string ReplaceListWarning;
+  std::string JoinListQuestion;
+  std::string LoadFromFileFailed;  // the file's name follows
+  std::string JoinFromFileFailed;  // the file's name follows
+  std::string SaveIntoFileFailed;  // the file's name follows
+  std::string SaveOwnFileFailed;   // the address-book file's name follows
+  std::string SaveSelectedFailed;
+  // The information box: people, file, count, then organizations.
+  std::array<std::string, 4> BookInfoTexts;
+  std::string RecordDialogOpen;    // a file command waits for the dialogs to close
+  std::string RecordsKeptOpen;     // the names of the records follow
+  std::string EventDialogBusy;     // the birthday met an open event dialog
+
   // The event dialog's action files.
   std::string SoundFilesFull;
   std::string IoErrorCaption;  // a failed step of making an action file

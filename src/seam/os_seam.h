@@ -114,6 +114,9 @@ class OsSeam {
   virtual bool RequestSystemExit(unsigned how) = 0;
   // The system's default beep.
   virtual void DefaultBeep() = 0;
+  // Hands a web or mail address (UTF-8, "http://...", "mailto:...") to the
+  // shell's handler for it; its answer is not waited for.
+  virtual void OpenAddress(WindowRef owner, const std::string& address) = 0;
 
   // --- message boxes ---
   // Shows a message box (texts in the edition's code page); the answer.

@@ -32,6 +32,7 @@ class PlatformSeam : public OsSeam {
   int StartHiddenBatch(const std::string& path, const std::string& workingFolder) override;
   bool RequestSystemExit(unsigned how) override;
   void DefaultBeep() override;
+  void OpenAddress(WindowRef owner, const std::string& address) override;
 };
 
 // Wildcard match of a file name against a mask of "*" and "?", ignoring ASCII

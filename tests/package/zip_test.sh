@@ -1,7 +1,7 @@
 #!/bin/bash
 # An edition's zip as a Windows user gets it: unpacked into a fresh folder,
 # it holds one folder Zelmora-EDITION with exactly the program, the melody
-# libraries, the help files and the empty data folders, the files equal to
+# libraries, the icon library, the help files and the empty data folders, the files equal to
 # those the build laid out and tested.
 # Usage: zip_test.sh EDITION ZIP INSTALL_FOLDER HELP_SOURCES
 set -uo pipefail
@@ -20,7 +20,7 @@ mkdir "$T/unpacked"
 
 {
   echo "$top/"
-  for f in Vell32.exe music.dll melodys/ melodys/classics.mus melodys/folk.mus help/; do
+  for f in Vell32.exe music.dll icons.dll melodys/ melodys/classics.mus melodys/folk.mus help/; do
     echo "$top/$f"
   done
   for f in $data_folders; do echo "$top/$f/"; done
@@ -34,7 +34,7 @@ for f in $data_folders; do
   [ -d "$T/unpacked/$top/$f" ] && [ -z "$(ls -A "$T/unpacked/$top/$f")" ] ||
     fail "$f is not an empty folder"
 done
-for f in Vell32.exe music.dll melodys/classics.mus melodys/folk.mus; do
+for f in Vell32.exe music.dll icons.dll melodys/classics.mus melodys/folk.mus; do
   cmp -s "$install/$f" "$T/unpacked/$top/$f" || fail "$f differs from $install/$f"
 done
 for f in "$help"/*; do

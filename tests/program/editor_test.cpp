@@ -17,7 +17,6 @@
 #include "core/win32/app_messages.h"
 #include "driver.h"
 #include "editor/editor_commands.h"
-#include "file_dialog_answer.h"
 #include "remote_controls.h"
 #include "support/message_box_answer.h"
 #include "support/wine_paths.h"

@@ -399,16 +399,18 @@ TEST_F(EventDialogTest, TheSoundPurgeKeepsTheFileTheOpenDialogNames) {
   PostMessageW(bar, WM_COMMAND, kCmdSettings, 0);
   HWND settings = program->WaitWindow(L"MySetupWindow:");
   ASSERT_TRUE(settings);
-  // The sound page: its box, then its purge button.
-  HWND soundPage = nullptr;
-  int panels = 0;
-  for (HWND c = GetWindow(settings, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    wchar_t name[64] = {};
-    GetClassNameW(c, name, 64);
-    if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && panels++ == 3) soundPage = c;
-  }
-  HWND purge = ChildOfClass(soundPage, L"Button", 1);
-  ASSERT_TRUE(purge);
+  // The sound page (made while the window opens): its box, then its purge
+  // button.
+  HWND purge = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    int panels = 0;
+    for (HWND c = GetWindow(settings, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+      wchar_t name[64] = {};
+      GetClassNameW(c, name, 64);
+      if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && panels++ == 3) purge = ChildOfClass(c, L"Button", 1);
+    }
+    return purge != nullptr;
+  }));
   {
     MessageBoxAnswer sure(L"Zelmora", IDYES);
     PostMessageW(settings, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(purge));

@@ -1,8 +1,10 @@
 // The program as the tests run it (Vell32x.exe): the same library, with an
 // OS seam of the tests'. Its request to end the session is written to
 // "exit.log" beside the program (the flags, then a line end) instead of
-// reaching the system. ZEL_TEST_PASS_MS, when set, shortens the ticker's
-// pause between passes, so that a test can run days of minutes in minutes.
+// reaching the system, and each address handed to the shell is added to
+// "shell.log" there (one line each) instead of starting a browser.
+// ZEL_TEST_PASS_MS, when set, shortens the ticker's pause between passes,
+// so that a test can run days of minutes in minutes.
 // Each clock read is counted in shared memory named by TestClockReadsName:
 // only the ticker reads the clock once running, one read at the start of
 // each pass, so a test that set the clock knows the new minute has been
@@ -27,6 +29,13 @@ class ExitLogSeam : public TWinSeam {
       std::fclose(f);
     }
     return true;
+  }
+
+  void OpenAddress(WindowRef, const std::string& address) override {
+    if (std::FILE* f = OpenStream(SplitPath(ProgramFile()) + "shell.log", "ab")) {
+      std::fprintf(f, "%s\n", address.c_str());
+      std::fclose(f);
+    }
   }
 
   unsigned TickerPassMs() override {

@@ -44,6 +44,15 @@
 //   settings-gone  no settings window
 //   bar-twelve     the clock bar shows the hour of now on the 12-hour dial
 //   tun-byte F O V the file F holds the byte V at offset O
+//   notebook       the notebook with its list and tree
+//   nb-tree-point N  prints the screen point of the notebook's first tree
+//                  item running N (its root expanded first)
+//   nb-row-point N prints the screen point of the notebook list's row N
+//   nb-rows N      the notebook's list holds N rows
+//   person         the person dialog; prints the screen points of its
+//                  field row 0, its editor and its OK picture
+//                  "rx ry ex ey ox oy"
+//   person-gone    no person dialog
 //   exit           asks the program to end, answers its question and waits
 //                  until the bar is gone
 #include <windows.h>
@@ -97,6 +106,9 @@ void PrintPoint(HWND window, POINT p) {
   std::printf("%ld %ld", p.x, p.y);
 }
 POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+HWND NotebookList() { return ChildOfClass(Top(L"MyNoteBook:"), WC_LISTVIEWW); }
+HWND NotebookTree() { return ChildOfClass(Top(L"MyNoteBook:"), WC_TREEVIEWW); }
 
 HWND EditorList() { return ChildOfClass(Top(L"MyEvEdit:"), WC_LISTVIEWW); }
 HWND EditorTree() { return ChildOfClass(Top(L"MyEvEdit:"), WC_TREEVIEWW); }
@@ -357,6 +369,53 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
     const size_t at = static_cast<size_t>(_wtoi(arg2));
     return tun.size() > at && static_cast<unsigned char>(tun[at]) == _wtoi(arg3) ? 0 : 1;
   }
+  if (what == L"notebook")
+    return WaitFor([] { return NotebookList() && NotebookTree(); }) ? 0 : 1;
+  if (what == L"nb-tree-point" && arg) {
+    HWND tree = NotebookTree();
+    HTREEITEM item = nullptr;
+    if (tree)
+      for (const TreeEntry& e : TreeViewItems(tree))
+        if (!item && e.Data == _wtoi(arg)) item = e.Item;
+    if (!item) return 1;
+    HTREEITEM parent = reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(item)));
+    if (parent) SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+    PrintPoint(tree, Centre(TreeViewItemRect(tree, item)));
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"nb-row-point" && arg) {
+    HWND list = NotebookList();
+    if (!list || ListViewCount(list) <= _wtoi(arg)) return 1;
+    const RECT r = ListViewRowRect(list, _wtoi(arg));
+    // Icon views take clicks at the top of a label only: aim above its middle.
+    PrintPoint(list, {(r.left + r.right) / 2, r.top + (r.bottom - r.top) / 3});
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"nb-rows" && arg)
+    return WaitFor([&] { return ListViewCount(NotebookList()) == _wtoi(arg); }, 5000) ? 0 : 1;
+  if (what == L"person") {
+    HWND dialog = nullptr, fields = nullptr, editor = nullptr;
+    if (!WaitFor([&] {
+          dialog = Top(L"MyPeopleDlg:");
+          fields = dialog ? ChildOfClass(dialog, WC_LISTVIEWW) : nullptr;
+          editor = dialog ? ChildOfClass(dialog, L"ComboBox") : nullptr;
+          return fields && editor;
+        }))
+      return 1;
+    PrintPoint(fields, Centre(ListViewRowRect(fields, 0)));
+    RECT r{};
+    GetClientRect(editor, &r);
+    std::printf(" ");
+    PrintPoint(editor, {r.left + 100, (r.top + r.bottom) / 2});
+    std::printf(" ");
+    PrintPoint(dialog, {522 + 40, 340 + 10});
+    std::printf("\n");
+    return 0;
+  }
+  if (what == L"person-gone") return WaitFor([] { return !Top(L"MyPeopleDlg:"); }) ? 0 : 1;
   if (what == L"exit") {
     MessageBoxAnswer answer(L"Zelmora", IDYES);
     PostMessageW(Top(L"MyMain:"), WM_COMMAND, kCmdExit, 0);

@@ -16,10 +16,15 @@
 #   asks, a click on Yes deletes it;
 # - the settings open from the bar's menu, a click on the page list shows
 #   the "Other" page, a click sets the 12-hour dial, which the bar shows at
-#   once, and Close ends them; vell.tun keeps the dial.
+#   once, and Close ends them; vell.tun keeps the dial;
+# - the notebook opened from the bar's menu: "Add people" clicked, a name
+#   typed into the person dialog and OK clicked lists the person under the
+#   people's root; a double click on the row opens the dialog again, a
+#   field changed there and OK clicked reaches peoples.txt.
 #   real_input.sh INPUT_PROBE.exe INSTALL_FOLDER
 # Leaves screenshots beside the probe: real-input-menu.png,
-# real-input-dialog.png and real-input-editor.png.
+# real-input-dialog.png, real-input-editor.png, real-input-flash.png,
+# real-input-settings.png, real-input-person.png and real-input-notebook.png.
 # Exit 77 (skipped) without xvfb-run or xdotool.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -217,6 +222,41 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool mousemove "$kx" "$ky" click 1
   probe settings-gone || fail "a click on Close left the settings open"
   echo "real_input: the settings opened from the menu, switched page, set the 12-hour dial"
+
+  xdotool mousemove "$cx" "$cy" click 3
+  probe menu-open || fail "a right click on the bar opened no menu"
+  read -r ix iy < <(probe menu-item 4) || fail "no menu item"
+  xdotool mousemove "$ix" "$iy" click 1
+  probe notebook || fail "the menu item opened no notebook"
+  read -r tx ty < <(probe nb-tree-point 1100) || fail "no tree item Add people"
+  xdotool mousemove "$tx" "$ty" click 1
+  read -r rx ry ex ey ox oy < <(probe person) || fail "Add people opened no person dialog"
+  xdotool mousemove "$rx" "$ry" click 1
+  sleep 0.3
+  xdotool mousemove "$ex" "$ey" click 1
+  xdotool type --delay 50 "Realname"
+  sleep 0.3
+  shot person
+  xdotool mousemove "$ox" "$oy" click 1
+  probe person-gone || fail "a click on OK left the person dialog open"
+  probe file-holds "${folder}userdata\\peoples.txt" "Realname" || fail "the new person is not in peoples.txt"
+  read -r tx ty < <(probe nb-tree-point 100) || fail "no people root"
+  xdotool mousemove "$tx" "$ty" click 1
+  probe nb-rows 1 || fail "the people root did not list the new person"
+  read -r px py < <(probe nb-row-point 0) || fail "no row"
+  xdotool mousemove "$px" "$py" click --repeat 2 --delay 150 1
+  read -r rx ry ex ey ox oy < <(probe person) || fail "a double click on the row opened no person dialog"
+  xdotool mousemove "$rx" "$ry" click 1
+  sleep 0.3
+  xdotool mousemove "$ex" "$ey" click 1
+  xdotool key End
+  xdotool type --delay 50 "Changed"
+  sleep 0.3
+  xdotool mousemove "$ox" "$oy" click 1
+  probe person-gone || fail "a click on OK left the person dialog open"
+  probe file-holds "${folder}userdata\\peoples.txt" "RealnameChanged" || fail "the change is not in peoples.txt"
+  shot notebook
+  echo "real_input: the notebook added a person and kept the change made in its dialog"
   probe exit || fail "the program did not end after its question"
   probe tun-byte "${folder}vell.tun" 484 255 || fail "vell.tun did not keep the 12-hour dial"
   wineserver -k 2>/dev/null || true

@@ -14,7 +14,6 @@
 #include "core/settings_records.h"
 #include "core/win32/app_messages.h"
 #include "driver.h"
-#include "file_dialog_answer.h"
 #include "resources/texts.h"
 #include "support/message_box_answer.h"
 #include "toolkit/codepage.h"
@@ -340,6 +339,34 @@ TEST_F(Settings, TheChosenMelodyLibraryReplacesMusicDllAndItsNamesFollow) {
     found = found || std::wstring(text).find(firstFolk) != std::wstring::npos;
   }
   EXPECT_TRUE(actions && found);
+  Finish();
+}
+
+// The icon page's "choose": a file that is no icon library is refused and
+// icons.dll stays; a library replaces icons.dll whole.
+TEST_F(Settings, TheChosenIconLibraryReplacesIconsDllAndAnythingElseIsRefused) {
+  Install(Ed::En);
+  const std::wstring icons = install + L"icons.dll";
+  const std::string original = ReadFileBytes(icons);
+  const std::string mine = original + "own pictures";  // a library with a tail of its own
+  CreateDirectoryW((install + L"iconslib").c_str(), nullptr);
+  WriteFileBytes(install + L"iconslib\\mine.dll", mine.data(), mine.size());
+  WriteFileBytes(install + L"iconslib\\bad.dll", "xx", 2);
+  ASSERT_TRUE(Open());
+  ShowPage(6);
+  HWND list = ListOn(6);
+  HWND choose = Control(6, Tx(T().ChooseLibraryText));
+  ASSERT_TRUE(WaitFor([&] { return ListIndexOf(list, L"bad.dll") >= 0; }, 5000));
+  {
+    MessageBoxAnswer refused(L"Zelmora", IDOK);
+    Pick(list, ListIndexOf(list, L"bad.dll"));
+    Click(choose);
+    EXPECT_EQ(refused.Result().Text.find(Tx(T().LibraryNotUsable)), 0u) << OpenBoxText();
+  }
+  EXPECT_EQ(ReadFileBytes(icons), original);
+  Pick(list, ListIndexOf(list, L"mine.dll"));
+  Click(choose);
+  EXPECT_TRUE(WaitFor([&] { return ReadFileBytes(icons) == mine; }, 5000));
   Finish();
 }
 

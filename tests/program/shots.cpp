@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include "alarm/win32/reminder_window.h"
 #include "core/win32/app_messages.h"
 #include "driver.h"
+#include "notebook/notebook_commands.h"
+#include "remote_controls.h"
+#include "support/full_book.h"
 #include "support/full_table.h"
 #include "support/message_box_answer.h"
 
@@ -84,7 +89,8 @@ void ShootSettings(Program& program, HWND bar, const std::wstring& suffix) {
   PostMessageW(bar, WM_COMMAND, kCmdSettings, 0);
   HWND settings = program.WaitWindow(L"MySetupWindow:");
   if (!settings) return;
-  HWND pages = WaitChild(settings, L"ListBox");
+  WaitChild(settings, L"Button", 1);  // the last control made
+  HWND pages = ChildOfClass(settings, L"ListBox");
   auto select = [](HWND window, HWND list, int index) {
     SendMessageW(list, LB_SETCURSEL, index, 0);
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
@@ -103,6 +109,72 @@ void ShootSettings(Program& program, HWND bar, const std::wstring& suffix) {
     SaveScreen((L"settings-" + std::to_wstring(page) + suffix).c_str());
   }
   program.Close(settings);
+}
+
+// A full book in the install folder, for the notebook's shots.
+void WriteBook(const std::wstring& dir, bool ru) {
+  const std::string people = FullPeopleFile(ru), orgs = FullOrgFile(ru);
+  WriteFileBytes(dir + L"userdata\\peoples.txt", people.data(), people.size());
+  WriteFileBytes(dir + L"userdata\\orgnztns.txt", orgs.data(), orgs.size());
+}
+
+// A click on the notebook's tree item running `command`.
+void ClickNotebookItem(HWND tree, int command) {
+  for (const TreeEntry& e : TreeViewItems(tree)) {
+    if (e.Data != command) continue;
+    const RECT r = TreeViewItemRect(tree, e.Item);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(tree, WM_LBUTTONUP, 0, at);
+    WaitFor([&] { return TreeViewSelection(tree) == nullptr; }, 5000);
+    return;
+  }
+}
+
+// The notebook on a full book, the people in large icons, then the person
+// dialog of the first and the organization dialog of the first.
+void ShootNotebook(Ed edition) {
+  const bool ru = edition == Ed::Ru;
+  const std::wstring suffix = ru ? L"-ru" : L"-en";
+  const std::wstring dir = FreshInstall(edition);
+  WriteBook(dir, ru);
+  DeleteFileW(SysTuningPath().c_str());
+  SetClock("2026-03-05 10:20:00");
+  Program program(dir);
+  HWND bar = program.WaitWindow(L"MyMain:");
+  if (!bar) return;
+  SetWindowPos(bar, nullptr, 900, 740, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PostMessageW(bar, WM_COMMAND, kCmdNotebook, 0);
+  HWND notebook = program.WaitWindow(L"MyNoteBook:");
+  if (!notebook) return;
+  SetWindowPos(notebook, nullptr, 10, 10, 760, 520, SWP_NOZORDER);
+  HWND tree = WaitChild(notebook, WC_TREEVIEWW), list = WaitChild(notebook, WC_LISTVIEWW);
+  WaitFor([&] { return !TreeViewItems(tree).empty(); });
+  SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(TreeViewItems(tree)[0].Item));
+  ClickNotebookItem(tree, kNbAllPeople);
+  WaitFor([&] { return ListViewCount(list) == 1001; });
+  SaveScreen((L"notebook" + suffix).c_str());
+  const RECT row = ListViewRowRect(list, 0);
+  const LPARAM at = MAKELPARAM((row.left + row.right) / 2, row.top + 8);
+  PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(list, WM_LBUTTONUP, 0, at);
+  if (HWND person = program.WaitWindow(L"MyPeopleDlg:")) {
+    ListViewFocus(WaitChild(person, WC_LISTVIEWW), 1);
+    SaveScreen((L"person" + suffix).c_str());
+    program.Close(person);
+  }
+  ClickNotebookItem(tree, kNbAllOrgs);
+  WaitFor([&] { return ListViewCount(list) == 1001; });
+  PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(list, WM_LBUTTONUP, 0, at);
+  if (HWND org = program.WaitWindow(L"MyOrgDlg:")) {
+    ListViewFocus(WaitChild(org, WC_LISTVIEWW), 15);
+    SaveScreen((L"org" + suffix).c_str());
+    program.Close(org);
+  }
+  program.Close(notebook);
+  program.Exit();
+  program.WaitExit();
 }
 
 // The editor on a full table, then the event dialog of one of its events
@@ -212,6 +284,8 @@ int wmain(int argc, wchar_t** argv) {
   // a desktop that nothing repaints.
   ShootEditing(Ed::Ru);
   ShootEditing(Ed::En);
+  ShootNotebook(Ed::Ru);
+  ShootNotebook(Ed::En);
   Shoot(Ed::Ru);
   Shoot(Ed::En);
   DeleteFileW(SysTuningPath().c_str());  // the editions' files differ

@@ -27,6 +27,8 @@ enum : UINT {
   kMsgCountdownSecond = kMsgShowOrTick,  // the countdown: one second more
   kMsgShowHelpTopic = kMsgShowOrTick,    // the help window: LParam the topic
   kMsgEditorReload = kMsgShowOrTick,     // the event editor: WParam a new filter or 0
+  kMsgNotebookShow = kMsgShowOrTick,     // the notebook: WParam 1 a new person, 2 a new organization
+  kMsgRecordResume = kMsgShowOrTick,     // a record dialog: the notebook's command has ended
 };
 
 // WParam of kMsgSystemEnd.

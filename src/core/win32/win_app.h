@@ -87,6 +87,7 @@ struct TApp {
   // the clock bar, the hub other threads post to).
   TWindowSlot Main, Reminder, Countdown, Help, Hint;
   TWindowSlot EventDialog, Editor, Flash, Settings, Notebook, Recorder;
+  TWindowSlot PersonDialog, OrgDialog;  // the notebook's record dialogs
   // The slot the open event dialog edits (0: a new event or no dialog); the
   // ticker reads it so that it never frees that slot.
   std::atomic<int> DialogSlot{0};

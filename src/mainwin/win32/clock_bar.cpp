@@ -14,10 +14,10 @@
 #include "editor/editor_commands.h"
 #include "editor/win32/event_dialog.h"
 #include "editor/win32/event_editor.h"
-#include "mainwin/win32/later_windows.h"
-#include "setup/win32/settings_window.h"
+#include "notebook/win32/notebook_window.h"
 #include "notes/win32/quick_notes.h"
 #include "resources/texts.h"
+#include "setup/win32/settings_window.h"
 #include "toolkit/win32/single_window.h"
 #include "toolkit/win32/win_text.h"
 #ifdef ZEL_EDITION_ENGLISH

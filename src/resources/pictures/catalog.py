@@ -392,3 +392,42 @@ def bitmaps():
         'LOGOTYPE': (8, logotype),
     })
     return table
+
+
+# ------------------------------------------------------------ the record pictures (icons.dll)
+
+RECORD_TINTS = (hexc('3b7dd8'), hexc('d83a34'), hexc('2fa84f'), hexc('f08a24'), hexc('8a4fc8'),
+                hexc('1c9aa0'), hexc('c8408a'), hexc('8a5a32'), hexc('5d6675'), hexc('c9a227'))
+EVERYDAY = (
+    lambda c, t: g.book(c, 2, 2, 28, t),
+    lambda c, t: g.calendar(c, 2, 2, 28, t, full=True),
+    lambda c, t: g.clock(c, 2, 2, 28, rim=t),
+    lambda c, t: g.bell(c, 3, 3, 26, t),
+    lambda c, t: g.gear(c, 3, 3, 26, t),
+    lambda c, t: g.padlock(c, 3, 2, 27, t),
+    lambda c, t: g.floppy(c, 3, 3, 26, t),
+    lambda c, t: g.folder(c, 2, 3, 28, t),
+    lambda c, t: g.lightning(c, 3, 2, 27, t),
+    lambda c, t: g.speaker(c, 3, 3, 26, t),
+)
+
+
+def record_picture(symbol, tint):
+    def draw():
+        c = Canvas(32, 32, hexc('ffffff'))
+        c.fill(rect(0, 0, 32, 32, 5), vgradient(0, 32, lighter(tint, 0.85), lighter(tint, 0.6)))
+        symbol(c, tint)
+        return c
+    return draw
+
+
+def record_pictures():
+    """BTMP0..BTMP69 of icons.dll: ten people, ten organizations, then five
+    tints of ten everyday subjects."""
+    symbols = [lambda c, t: g.person(c, 2, 2, 28, t)] * 10 + [lambda c, t: g.building(c, 2, 2, 28, t)] * 10
+    tints = list(RECORD_TINTS) * 2
+    for symbol in EVERYDAY:
+        symbols += [symbol] * 5
+        tints += RECORD_TINTS[:5]
+    return {'BTMP%d' % n: record_picture(symbol, tint)
+            for n, (symbol, tint) in enumerate(zip(symbols, tints))}

@@ -173,5 +173,7 @@ int PlatformSeam::StartHiddenBatch(const std::string&, const std::string&) { ret
 bool PlatformSeam::RequestSystemExit(unsigned) { return false; }
 
 void PlatformSeam::DefaultBeep() {}
+// The native tools have no shell handlers to start.
+void PlatformSeam::OpenAddress(WindowRef, const std::string&) {}
 
 }  // namespace zel

@@ -1,5 +1,6 @@
 // Win32 side of the seam, on the W API: UTF-8 paths become UTF-16 here.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 
@@ -205,5 +206,10 @@ int PlatformSeam::StartHiddenBatch(const std::string& path, const std::string& w
 }
 
 void PlatformSeam::DefaultBeep() { MessageBeep(0); }
+
+void PlatformSeam::OpenAddress(WindowRef owner, const std::string& address) {
+  ShellExecuteW(reinterpret_cast<HWND>(owner), nullptr, WideFromUtf8(address).c_str(), nullptr,
+                nullptr, SW_SHOWNORMAL);
+}
 
 }  // namespace zel

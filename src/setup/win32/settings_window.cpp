@@ -13,11 +13,11 @@
 #include "setup/library_files.h"
 #include "setup/settings_model.h"
 #include "setup/win32/help_window.h"
-#include "setup/win32/library_check.h"
 #include "toolkit/file_utils.h"
 #include "toolkit/text_utils.h"
 #include "toolkit/win32/control_helpers.h"
 #include "toolkit/win32/file_dialog.h"
+#include "toolkit/win32/icon_library.h"
 #include "toolkit/win32/input_box.h"
 #include "toolkit/win32/panel.h"
 #include "toolkit/win32/single_window.h"
@@ -560,7 +560,7 @@ class MySetupWindow : public TSingleWindow {
     const int index = ListSelectedIndex(IconLibraries);
     if (index < 0 || index >= static_cast<int>(IconLibraryNames.size())) return;
     const std::string library = app_.Core.Paths.IconsLibDir + IconLibraryNames[static_cast<size_t>(index)];
-    if (!IsIconLibrary(library))
+    if (!IsIconLibrary(WideFromUtf8(library)))
       return Tell(T().LibraryNotUsable + FromUtf8(kProgramEdition, library), MB_ICONERROR);
     if (ReplaceLibrary(app_.Core.Os, library, app_.Core.Paths.IconLibrary))
       Tell(T().LibraryReplaceFailed, MB_ICONERROR);

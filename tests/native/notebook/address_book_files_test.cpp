@@ -137,7 +137,8 @@ TEST(AddressBookFiles, AFailedSaveIsToldAndTheOldFileStaysWhole) {
                 "\n\nКнижка сохраняется без неё.");
   EXPECT_EQ(Cp1251ToUtf8(f.os.Boxes[1].Text), "Невозможно сохранить книжку (люди)");
   EXPECT_EQ(test::ReadAll(f.app->Paths.PeopleFile), PeopleLines(2));
-  EXPECT_EQ(CountPeople(*f.book), 2);  // reloaded from the file as it is
+  // Nothing reloaded over the edit: it stays in memory.
+  EXPECT_EQ(CountPeople(*f.book), 1);
 }
 
 }  // namespace
