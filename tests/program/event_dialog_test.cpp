@@ -100,6 +100,14 @@ class EventDialogTest : public testing::Test {
       }
     ADD_FAILURE() << "no area " << command;
   }
+  void PostClick(int command) {
+    for (const AreaRect& a : EventDialogAreas())
+      if (a.Command == command) {
+        PostMessageW(dialog, WM_LBUTTONUP, 0, MAKELPARAM(a.X + a.W / 2, a.Y + a.H / 2));
+        return;
+      }
+    ADD_FAILURE() << "no area " << command;
+  }
   // A key pressed and released in the message field (the program's loop
   // offers it to the dialog first), with Ctrl held until `done` holds: the
   // dialog reads Ctrl when it takes the key.
@@ -320,16 +328,19 @@ TEST_F(EventDialogTest, NewBatchFilesRefuseBadAndDeviceNames) {
   Pick(ComboAt(kAction), kActionBatch);
   EXPECT_TRUE(IsWindowEnabled(ListAt(kFiles)));
   const std::wstring caption = W("Введи имя файла (без расширения)");
+  // The click is posted: a sent one would hold the test until the box
+  // closes, for ever should the box be missed. Each box is gone before the
+  // next click, so that no closing box is taken for the new one.
   auto answer = [&](const wchar_t* name) {
-    std::thread watcher([&] {
-      HWND box = nullptr;
-      WaitFor([&] { return (box = FindWindowW(L"#32770", caption.c_str())) != nullptr; }, 10000);
-      if (!box) return;
-      SetDlgItemTextW(box, 3, name);
-      PostMessageW(box, WM_COMMAND, 4, 0);
-    });
-    Click(kDlgNewFile);
-    watcher.join();
+    PostClick(kDlgNewFile);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      box = FindWindowW(L"#32770", caption.c_str());
+      return box && IsWindowVisible(box) && GetDlgItem(box, 3);
+    }));
+    SetDlgItemTextW(box, 3, name);
+    PostMessageW(box, WM_COMMAND, 4, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   };
   for (const wchar_t* bad : {L"A.B", L"NUL", L"COM1", L"C:X"}) {
     MessageBoxAnswer refused(L"Zelmora", IDOK);
@@ -337,6 +348,8 @@ TEST_F(EventDialogTest, NewBatchFilesRefuseBadAndDeviceNames) {
     EXPECT_EQ(refused.Result().Text,
               W("Имя файла должно не быть пустым и не содержать символов: +%?/|\\*<>\""))
         << bad;
+    // Gone before the next watcher looks, which would take it for its own.
+    EXPECT_TRUE(WaitFor([] { return !FindWindowW(L"#32770", L"Zelmora"); }));
   }
   answer(L"   ");  // blank: nothing at all
   answer(L"run");
