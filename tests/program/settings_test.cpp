@@ -84,6 +84,7 @@ class Settings : public testing::Test {
     return settings;
   }
   void Finish() {
+    BoxGone();
     program->Exit();
     EXPECT_EQ(program->WaitExit(), 0);
     program.reset();
@@ -132,6 +133,9 @@ class Settings : public testing::Test {
     return -1;
   }
   bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) != 0; }
+  // The program's box answered is gone, before the next watcher looks for
+  // one (it would take the closing box for its own).
+  void BoxGone() { EXPECT_TRUE(WaitFor([] { return !FindWindowW(L"#32770", L"Zelmora"); })); }
   // Waits until the window has worked through what was posted to it.
   void Settle() { SendMessageW(settings, WM_NULL, 0, 0); }
 
@@ -300,6 +304,7 @@ TEST_F(Settings, TheChosenMelodyLibraryReplacesMusicDllAndItsNamesFollow) {
     Click(choose);
     EXPECT_EQ(refused.Result().Text.find(Tx(T().LibraryNotUsable)), 0u) << OpenBoxText();
   }
+  BoxGone();
   EXPECT_EQ(ReadFileBytes(music), original);
 
   Pick(libraries, ListIndexOf(libraries, L"folk.mus"));
@@ -315,6 +320,7 @@ TEST_F(Settings, TheChosenMelodyLibraryReplacesMusicDllAndItsNamesFollow) {
     EXPECT_EQ(failed.Result().Text, Tx(T().LibraryReplaceFailed)) << OpenBoxText();
     CloseHandle(held);
   }
+  BoxGone();
   EXPECT_EQ(ReadFileBytes(music), original);
 
   Click(choose);
@@ -397,6 +403,7 @@ TEST_F(Settings, AnAddedLibraryIsCopiedWholeAndNeverOntoItself) {
     AnswerFileDialog(pid, documents + L"junk.mus");
     EXPECT_EQ(refused.Result().Text.find(Tx(T().LibraryNotUsable)), 0u) << OpenBoxText();
   }
+  BoxGone();
   EXPECT_EQ(GetFileAttributesW((install + L"melodys\\junk.mus").c_str()), INVALID_FILE_ATTRIBUTES);
 
   Click(add);
@@ -486,6 +493,7 @@ TEST_F(Settings, AutostartGoesUnderTheUsersKeyWhenTheMachinesRefusesAndOffRemove
     EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), L"");
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), L"\"" + install + L"Vell32.exe\"");
   }
+  BoxGone();
   {
     MessageBoxAnswer told(L"Zelmora", IDOK);
     Click(Control(1, Tx(T().InstallButtons[1])));
@@ -521,6 +529,7 @@ TEST_F(Settings, UninstallRemovesExactlyTheChosenPartsAndEndsWithTheProgramFiles
       Click(Control(1, Tx(T().InstallButtons[2])));
       EXPECT_EQ(sure.Result().Text, Tx(T().UninstallQuestion));
     }
+    BoxGone();
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(Panel(8)) != FALSE; }, 5000));
     for (int b : c.boxes) {
       HWND box = Control(8, Tx(T().UninstallBoxes[static_cast<size_t>(b)]));
