@@ -347,4 +347,15 @@ HWND WaitChild(HWND parent, const wchar_t* className, int skip) {
   return child;
 }
 
+void PressCtrlAlt(WORD key) {
+  INPUT keys[6] = {};
+  const WORD sequence[6] = {VK_CONTROL, VK_MENU, key, key, VK_MENU, VK_CONTROL};
+  for (int i = 0; i < 6; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = sequence[i];
+    keys[i].ki.dwFlags = i >= 3 ? KEYEVENTF_KEYUP : 0;
+  }
+  SendInput(6, keys, sizeof(INPUT));
+}
+
 }  // namespace zel::test

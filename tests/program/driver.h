@@ -113,6 +113,10 @@ inline LPARAM AreaCentre(const TRect& area) {
 // What another thread's input state shows: focus, capture, menu owner.
 GUITHREADINFO ThreadInfo(HWND windowOfTheThread);
 
+// Ctrl+Alt+`key` pressed and released through the system's input queue,
+// where registered hotkeys are caught.
+void PressCtrlAlt(WORD key);
+
 // A key message posted to `window` as the keyboard would queue it (the
 // program's message loop offers it to the window's top-level ancestor).
 void PostKey(HWND window, UINT msg, WPARAM key);

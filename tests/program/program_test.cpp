@@ -321,14 +321,7 @@ TEST_F(ProgramTest, HotkeysFromTheSettingsRunTheirCommandOrAreRefusedAndSwitched
   EXPECT_TRUE(RegisterHotKey(nullptr, 2, MOD_CONTROL | MOD_ALT, VK_F11));
   UnregisterHotKey(nullptr, 2);
 
-  INPUT keys[6] = {};
-  const WORD sequence[6] = {VK_CONTROL, VK_MENU, VK_F9, VK_F9, VK_MENU, VK_CONTROL};
-  for (int i = 0; i < 6; ++i) {
-    keys[i].type = INPUT_KEYBOARD;
-    keys[i].ki.wVk = sequence[i];
-    keys[i].ki.dwFlags = i >= 3 ? KEYEVENTF_KEYUP : 0;
-  }
-  SendInput(6, keys, sizeof(INPUT));
+  PressCtrlAlt(VK_F9);
   program.Exit();
   ASSERT_EQ(program.WaitExit(), 0);
   const TTuning after = ReadTuning(ru);

@@ -270,14 +270,7 @@ TEST_F(Settings, AppliedHotkeysRunTheirCommandOrAreRefused) {
   HWND on = Control(5, Tx(T().HotkeyOnText));
   EXPECT_TRUE(WaitFor([&] { return !Checked(on); }, 5000));  // the refused entry is shown
 
-  INPUT keys[6] = {};
-  const WORD sequence[6] = {VK_CONTROL, VK_MENU, VK_F7, VK_F7, VK_MENU, VK_CONTROL};
-  for (int i = 0; i < 6; ++i) {
-    keys[i].type = INPUT_KEYBOARD;
-    keys[i].ki.wVk = sequence[i];
-    keys[i].ki.dwFlags = i >= 3 ? KEYEVENTF_KEYUP : 0;
-  }
-  SendInput(6, keys, sizeof(INPUT));
+  PressCtrlAlt(VK_F7);
   EXPECT_TRUE(program->WaitWindow(L"MyAlarmDlg:", 10000));
   Finish();
 }

@@ -194,15 +194,12 @@ class MyEvEdit : public TSingleWindow {
 
   // The file chosen, as a UTF-8 path; empty when none.
   std::string AskFile(bool save) {
-    MyFileDlg dialog;
-    if (!dialog.RunFileDialog({.owner = Handle,
-                               .instance = app_.Instance,
-                               .save = save,
-                               .initialFolder = DocumentsFolder(),
-                               .defaultExtension = L"TXT",
-                               .filter = kEventFilesFilter}))
-      return "";
-    return Utf8FromWide(dialog.FileNameText);
+    return ChooseFile({.owner = Handle,
+                       .instance = app_.Instance,
+                       .save = save,
+                       .initialFolder = DocumentsFolder(),
+                       .defaultExtension = L"TXT",
+                       .filter = kEventFilesFilter});
   }
 
   void FileCommand(int command) {

@@ -332,15 +332,12 @@ class MyNoteBook : public TSingleWindow, public TNotebookHost {
   }
 
   std::string AskFile(bool save) {
-    MyFileDlg dialog;
-    if (!dialog.RunFileDialog({.owner = Handle,
-                               .instance = app_.Instance,
-                               .save = save,
-                               .initialFolder = DocumentsFolder(),
-                               .defaultExtension = L"TXT",
-                               .filter = kTextFilesFilter}))
-      return "";
-    return Utf8FromWide(dialog.FileNameText);
+    return ChooseFile({.owner = Handle,
+                       .instance = app_.Instance,
+                       .save = save,
+                       .initialFolder = DocumentsFolder(),
+                       .defaultExtension = L"TXT",
+                       .filter = kTextFilesFilter});
   }
 
   // A refusal of the model (a dialog opened meanwhile) is told here.

@@ -458,14 +458,12 @@ class MySetupWindow : public TSingleWindow {
   }
 
   void AddLibrary() {
-    MyFileDlg dialog;
-    const bool chosen = dialog.RunFileDialog({.owner = Handle,
-                                              .instance = app_.Instance,
-                                              .initialFolder = DocumentsFolder(),
-                                              .defaultExtension = L"MUS",
-                                              .filter = L"Speaker Music Library\0*.mus\0"});
-    if (!chosen) return;
-    const std::string source = Utf8FromWide(dialog.FileNameText);
+    const std::string source = ChooseFile({.owner = Handle,
+                                           .instance = app_.Instance,
+                                           .initialFolder = DocumentsFolder(),
+                                           .defaultExtension = L"MUS",
+                                           .filter = L"Speaker Music Library\0*.mus\0"});
+    if (source.empty()) return;
     if (!UsableMelodyLibrary(source)) return;
     const std::string target = AddedLibraryPath(app_.Core.Paths.MelodysDir, source);
     if (SameFile(source, target)) return;  // it is in the folder already

@@ -3,6 +3,8 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include "seam/win32/wide_path.h"
+
 namespace zel {
 
 bool MyFileDlg::RunFileDialog(const TFileDialogArgs& a) {
@@ -35,6 +37,11 @@ std::wstring DocumentsFolder() {
   if (SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
     return L"";
   return path;
+}
+
+std::string ChooseFile(const TFileDialogArgs& args) {
+  MyFileDlg dialog;
+  return dialog.RunFileDialog(args) ? Utf8FromWide(dialog.FileNameText) : std::string();
 }
 
 }  // namespace zel

@@ -33,6 +33,9 @@ class MyFileDlg {
   wchar_t fileName_[MAX_PATH + 1] = {};
 };
 
+// One file asked for: its path in UTF-8, empty when the user cancelled.
+std::string ChooseFile(const TFileDialogArgs& args);
+
 // The text file filter every export and import uses.
 inline constexpr wchar_t kTextFilesFilter[] = L"Text Files (.TXT)\0*.txt\0";
 // The event editor's exports and imports: the program's own text format,
