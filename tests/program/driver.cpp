@@ -147,12 +147,14 @@ void Program::Exit(bool yes) {
   HWND bar = FindWindowOf(L"MyMain:");
   // A box answered before may still be on its way out: it must not be
   // taken for the question.
-  WaitFor([] { return !FindWindowW(L"#32770", L"Zelmora"); });
-  MessageBoxAnswer answer(L"Zelmora", yes ? IDYES : IDNO);
+  // Only this program's boxes count: another's must not take the answer.
+  const DWORD id = Info.dwProcessId;
+  WaitFor([id] { return !FindBox(L"Zelmora", id); });
+  MessageBoxAnswer answer(L"Zelmora", yes ? IDYES : IDNO, 10000, id);
   PostMessageW(bar, WM_COMMAND, 107, 0);
   answer.Result();
   // The answered box is gone before anything else is asked.
-  WaitFor([] { return !FindWindowW(L"#32770", L"Zelmora"); });
+  WaitFor([id] { return !FindBox(L"Zelmora", id); });
 }
 
 void WriteFileBytes(const std::wstring& path, const void* data, size_t size) {
@@ -161,13 +163,17 @@ void WriteFileBytes(const std::wstring& path, const void* data, size_t size) {
   std::fclose(f);
 }
 
+// Read with leave to replace the file meanwhile, so that reading never
+// holds up the program's own saves.
 std::string ReadFileBytes(const std::wstring& path) {
   std::string bytes;
-  if (FILE* f = _wfopen(path.c_str(), L"rb")) {
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
-    std::fclose(f);
-  }
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  char buffer[65536];
+  for (DWORD n; ReadFile(file, buffer, sizeof buffer, &n, nullptr) && n > 0;) bytes.append(buffer, n);
+  CloseHandle(file);
   return bytes;
 }
 

@@ -41,10 +41,20 @@ int PlatformSeam::CommitFile(const std::string& temp, const std::string& target)
   DWORD err = flushed ? 0 : GetLastError();
   CloseHandle(h);
   if (!flushed) return static_cast<int>(err);
-  if (!MoveFileExW(wtemp.c_str(), WideFromUtf8(target).c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return static_cast<int>(GetLastError());
-  return 0;
+  // A reader that holds the target open for a moment (a backup tool, a
+  // virus scanner, a test) refuses the replace; it is waited out for up to
+  // two seconds rather than reported as a failed save.
+  const std::wstring wtarget = WideFromUtf8(target);
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExW(wtemp.c_str(), wtarget.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return 0;
+    err = GetLastError();
+    const bool held = err == ERROR_SHARING_VIOLATION || err == ERROR_ACCESS_DENIED ||
+                      err == ERROR_LOCK_VIOLATION;
+    if (!held || attempt == 40) return static_cast<int>(err);
+    Sleep(50);
+  }
 }
 
 int PlatformSeam::RemoveFile(const std::string& path) {

@@ -27,10 +27,40 @@ BOOL CALLBACK CollectControl(HWND child, LPARAM param) {
   return TRUE;
 }
 
+struct BoxSearch {
+  const std::wstring* Caption;
+  DWORD ProcessId;
+  HWND Found = nullptr;
+};
+
+BOOL CALLBACK MatchBox(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<BoxSearch*>(param);
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (lstrcmpW(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (search->ProcessId && owner != search->ProcessId) return TRUE;
+  const int length = GetWindowTextLengthW(window);
+  std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(window, text.data(), length + 1);
+  if (*search->Caption != text.data()) return TRUE;
+  search->Found = window;
+  return FALSE;
+}
+
 }  // namespace
 
-MessageBoxAnswer::MessageBoxAnswer(std::wstring caption, int button, DWORD timeoutMs)
-    : caption_(std::move(caption)), button_(button), timeoutMs_(timeoutMs) {
+HWND FindBox(const std::wstring& caption, DWORD processId) {
+  BoxSearch search{&caption, processId};
+  EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+MessageBoxAnswer::MessageBoxAnswer(std::wstring caption, int button, DWORD timeoutMs,
+                                   DWORD processId)
+    : caption_(std::move(caption)), button_(button), timeoutMs_(timeoutMs),
+      processId_(processId) {
   watcher_ = std::thread([this] { Watch(); });
 }
 
@@ -46,8 +76,7 @@ SeenBox MessageBoxAnswer::Result() {
 void MessageBoxAnswer::Watch() {
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < timeoutMs_) {
-    HWND box = FindWindowW(L"#32770", caption_.c_str());
-    if (box && IsWindowVisible(box)) {
+    if (HWND box = FindBox(caption_, processId_)) {
       Controls controls;
       EnumChildWindows(box, CollectControl, reinterpret_cast<LPARAM>(&controls));
       seen_.Found = true;
