@@ -41,12 +41,34 @@ function(zel_define_core_libraries)
   endif()
 endfunction()
 
+# System libraries the program needs only when a window or a sound asks for
+# them (the list views, the file dialogs, the sound player) are loaded at
+# their first call instead of at start: loading them (comctl32 above all)
+# takes most of the start-up time under Wine. Each gets a delay-import
+# library built from the list of functions the program calls from it
+# (cmake/delay/<name>.def; a new call is added there, or the link fails).
+function(zel_define_delay_imports)
+  find_program(ZEL_DLLTOOL x86_64-w64-mingw32-dlltool REQUIRED)
+  foreach(name comctl32 comdlg32 winmm)
+    set(def ${PROJECT_SOURCE_DIR}/cmake/delay/${name}.def)
+    set(out ${CMAKE_BINARY_DIR}/delay/lib${name}_delayed.a)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/delay
+      COMMAND ${ZEL_DLLTOOL} --input-def ${def} --dllname ${name}.dll --output-delaylib ${out}
+      DEPENDS ${def} VERBATIM)
+    add_custom_target(${name}_delayed_lib DEPENDS ${out})
+    add_library(${name}_delayed INTERFACE)
+    target_link_libraries(${name}_delayed INTERFACE ${out} delayimp)
+    add_dependencies(${name}_delayed ${name}_delayed_lib)
+  endforeach()
+endfunction()
+
 # zeltoolkit: the window toolkit over Win32.
 function(zel_define_toolkit_library)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/toolkit/win32/*.cpp)
   add_library(zeltoolkit STATIC ${sources})
   target_include_directories(zeltoolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(zeltoolkit PUBLIC zelcore user32 gdi32 comctl32 comdlg32)
+  target_link_libraries(zeltoolkit PUBLIC zelcore user32 gdi32 comctl32_delayed comdlg32_delayed)
 endfunction()
 
 # Vell32 (Russian) and Vell32_en (English): every win32/ folder above the
@@ -91,7 +113,7 @@ function(zel_define_programs)
 
     add_library(${lib} STATIC ${edition_sources})
     target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${lib} PUBLIC zeltoolkit zelcore winmm shell32 advapi32 user32 gdi32)
+    target_link_libraries(${lib} PUBLIC zeltoolkit zelcore winmm_delayed shell32 advapi32 user32 gdi32)
     if(edition STREQUAL "en")
       target_compile_definitions(${lib} PUBLIC ZEL_EDITION_ENGLISH)
     endif()

@@ -7,6 +7,10 @@
 #include "alarm/win32/reminder_window.h"
 #include "core/win32/app_messages.h"
 #include "driver.h"
+
+#include <commctrl.h>
+#include <psapi.h>
+
 #include "core/hotkey_entries.h"
 #include "setup/help_topics.h"
 #include "support/message_box_answer.h"
@@ -328,6 +332,41 @@ TEST_F(ProgramTest, HotkeysFromTheSettingsRunTheirCommandOrAreRefusedAndSwitched
   EXPECT_NE(after.SoundsOff, 0);
   EXPECT_NE(after.Hotkeys[kHotkeySoundsOff].Enabled, 0);
   EXPECT_EQ(after.Hotkeys[kHotkeyActionsOff].Enabled, 0);
+}
+
+// Whether the process has loaded the library (lower-case file name).
+bool HasLoaded(DWORD processId, const std::wstring& name) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  HMODULE modules[512];
+  DWORD bytes = 0;
+  bool found = false;
+  if (process && K32EnumProcessModules(process, modules, sizeof modules, &bytes)) {
+    for (DWORD i = 0; i < bytes / sizeof(HMODULE) && !found; ++i) {
+      wchar_t base[MAX_PATH] = {};
+      K32GetModuleBaseNameW(process, modules[i], base, MAX_PATH);
+      found = _wcsicmp(base, name.c_str()) == 0;
+    }
+  }
+  if (process) CloseHandle(process);
+  return found;
+}
+
+// Loading the list views' library alone doubled the start-up time: it, the
+// file dialogs and the sound library come with the first window or sound
+// that needs them.
+TEST_F(ProgramTest, TheBarStartsWithoutTheLibrariesOnlyOtherWindowsNeed) {
+  for (Ed edition : {Ed::Ru, Ed::En}) {
+    Program program(FreshInstall(edition));
+    HWND bar = program.WaitWindow(L"MyMain:");
+    ASSERT_TRUE(bar);
+    for (const wchar_t* late : {L"comctl32.dll", L"comdlg32.dll", L"winmm.dll"})
+      EXPECT_FALSE(HasLoaded(program.Info.dwProcessId, late)) << late;
+    PostMessageW(bar, WM_COMMAND, kCmdEditorAll, 0);
+    HWND editor = program.WaitWindow(L"MyEvEdit:");
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(WaitChild(editor, WC_LISTVIEWW));
+    EXPECT_TRUE(HasLoaded(program.Info.dwProcessId, L"comctl32.dll"));
+  }
 }
 
 TEST_F(ProgramTest, EnglishEditionShowsItsReminderAndEnds) {
