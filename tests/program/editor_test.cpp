@@ -107,7 +107,14 @@ class EditorTest : public testing::Test {
   }
 
   DWORD Pid() const { return program->Info.dwProcessId; }
-  Slots Rows() { return ListViewRows(list); }
+  // The slot each row stands for, as the editor answers it.
+  Slots Rows() {
+    Slots slots;
+    const int n = ListViewCount(list);
+    for (int row = 0; row < n; ++row)
+      slots.push_back(SendMessageW(editor, kMsgEditorRowSlot, static_cast<WPARAM>(row), 0));
+    return slots;
+  }
   bool RowsBecome(const Slots& slots) { return WaitFor([&] { return Rows() == slots; }, 5000); }
   // The reload message with a filter; answered when the list is filled.
   void Filter(int filter) { SendMessageW(editor, kMsgEditorReload, static_cast<WPARAM>(filter), 0); }

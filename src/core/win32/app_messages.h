@@ -18,6 +18,9 @@ enum : UINT {
   // The event dialog and the sound recorder: LParam a std::string* that
   // receives the name of the sound file they hold (left empty for none).
   kMsgHeldSoundFile = WM_USER + 12,
+  // The event editor: the slot of list row WParam, 0 for none (for what
+  // drives the editor from outside; the rows carry no item data).
+  kMsgEditorRowSlot = WM_USER + 13,
 };
 
 // What kMsgShowOrTick means to each window that takes it.

@@ -1,5 +1,6 @@
 #include "editor/win32/event_editor.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -42,6 +43,7 @@ class MyEvEdit : public TSingleWindow {
     Bind(WM_GETMINMAXINFO, &MyEvEdit::OnGetMinMaxInfo);
     Bind(kMsgEditorReload, &MyEvEdit::OnReload);
     Bind(kMsgEditorDelete, &MyEvEdit::OnDeleteNow);
+    Bind(kMsgEditorRowSlot, &MyEvEdit::OnRowSlot);
     BindKey(WM_KEYDOWN, &MyEvEdit::OnKeyDown);
     BindKey(WM_KEYUP, &MyEvEdit::OnKeyUp);
   }
@@ -64,7 +66,12 @@ class MyEvEdit : public TSingleWindow {
   void CreateControls() override {
     ShowWindow(Handle, app_.Core.SysTuning.EditorMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    List.Create({.parent = Handle, .instance = app_.Instance, .rect = {kListLeft, 1, 100, 100}});
+    // The list asks for the rows it shows: a thousand rows cost no more
+    // than a screenful.
+    List.Create({.parent = Handle,
+                 .instance = app_.Instance,
+                 .rect = {kListLeft, 1, 100, 100},
+                 .style = TListViewArgs{}.style | LVS_OWNERDATA});
     List.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     List.Notified = [this](const TNotifyArgs& n, LRESULT& result) { return OnListNotify(n, result); };
     Tree.Create({.parent = Handle, .instance = app_.Instance, .rect = {1, 1, kTreeWidth, 100}});
@@ -108,28 +115,50 @@ class MyEvEdit : public TSingleWindow {
     return view;
   }
 
+  // The rows as they stand at the reload: the texts come from this copy
+  // when the list asks, as the cells of a filled list would.
   void FillList() {
-    const EditorView view = View();
-    SendMessageW(List.Handle, WM_SETREDRAW, FALSE, 0);
-    List.Clear();
+    RowView = View();
     {
       std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
-      int row = 0;
-      for (int slot : FilterSlots(view, Filter, app_.Core.Store.Work)) {
-        const auto cells = CellTexts(view, app_.Core.Store.Work.Events[slot - 1]);
-        List.SetItem(row, 0, slot, Wide(cells[0]));
-        for (int c = 1; c < kEditorColumns; ++c) List.SetItem(row, c, slot, Wide(cells[static_cast<size_t>(c)]));
-        ++row;
-      }
+      RowSlots = FilterSlots(RowView, Filter, app_.Core.Store.Work);
+      RowEvents.clear();
+      for (int slot : RowSlots) RowEvents.push_back(app_.Core.Store.Work.Events[slot - 1]);
     }
-    SendMessageW(List.Handle, WM_SETREDRAW, TRUE, 0);
+    List.SetRowCount(static_cast<int>(RowSlots.size()));
     InvalidateRect(List.Handle, nullptr, TRUE);
+  }
+
+  int SlotOfRow(int row) const {
+    return row >= 0 && row < static_cast<int>(RowSlots.size()) ? RowSlots[static_cast<size_t>(row)]
+                                                              : 0;
+  }
+
+  std::vector<int> SelectedSlots() const {
+    std::vector<int> slots;
+    for (int row : List.SelectedRows()) slots.push_back(SlotOfRow(row));
+    return slots;
+  }
+
+  void PutCellText(NMLVDISPINFOW& info) {
+    LVITEMW& item = info.item;
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+    item.pszText[0] = L'\0';
+    const int column = item.iSubItem;
+    if (item.iItem < 0 || item.iItem >= static_cast<int>(RowEvents.size()) || column < 0 ||
+        column >= kEditorColumns)
+      return;
+    const std::wstring text = Wide(EditorColumns()[static_cast<size_t>(column)].Cell(
+        RowView, RowEvents[static_cast<size_t>(item.iItem)]));
+    const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
+    text.copy(item.pszText, n);
+    item.pszText[n] = L'\0';
   }
 
   // The event of a row, as the event dialog is to open it: its slot while
   // the event is there, else a new event.
   int SlotValueOfRow(int row) {
-    const auto slot = static_cast<int>(List.ItemData(row));
+    const int slot = SlotOfRow(row);
     if (slot < 1 || slot > kSlotCount) return 0;
     std::lock_guard<std::recursive_mutex> g(app_.Core.Store.TableLock);
     return app_.Core.Store.Work.Events[slot - 1].Slot;
@@ -162,7 +191,7 @@ class MyEvEdit : public TSingleWindow {
   // (kMsgEditorDelete)
 
   void AskDelete() {
-    const std::vector<LPARAM> selected = List.SelectedData();
+    const std::vector<int> selected = SelectedSlots();
     if (selected.empty()) return;
     const Texts& t = TextsOf(kProgramEdition);
     const std::string question = t.DeleteEventsQuestion + std::to_string(selected.size());
@@ -170,8 +199,7 @@ class MyEvEdit : public TSingleWindow {
                     MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
       return;
     // The rows confirmed are the ones deleted, whatever reloads meanwhile.
-    PendingDelete.clear();
-    for (LPARAM slot : selected) PendingDelete.push_back(static_cast<int>(slot));
+    PendingDelete = selected;
     app_.Core.EditorDeleteRequest = true;
     EnableWindow(Handle, FALSE);
   }
@@ -221,8 +249,7 @@ class MyEvEdit : public TSingleWindow {
     if (RefusedWhileDialogOpen()) return;
     // The rows as the user chose them: a reload while the file dialog is up
     // (a purge, the bar's "today") must not change what is exported.
-    std::vector<int> rows;
-    for (LPARAM slot : List.SelectedData()) rows.push_back(static_cast<int>(slot));
+    const std::vector<int> rows = SelectedSlots();
     const std::string file = AskFile(IsExportCommand(command));
     if (file.empty()) return;
     if (IsExportCommand(command) && IsOwnDataFile(app_.Core.Paths, file)) {
@@ -276,6 +303,10 @@ class MyEvEdit : public TSingleWindow {
     // is a message through this window, which costs under Wine.
     if (n.Code == static_cast<int>(LVN_DELETEALLITEMS)) {
       result = TRUE;
+      return true;
+    }
+    if (n.Code == static_cast<int>(LVN_GETDISPINFOW)) {
+      PutCellText(*reinterpret_cast<NMLVDISPINFOW*>(n.Header));
       return true;
     }
     if (n.Code != static_cast<int>(NM_CLICK) || IsKeyHeld(VK_CONTROL)) return false;
@@ -363,6 +394,8 @@ class MyEvEdit : public TSingleWindow {
     FillList();
   }
 
+  void OnRowSlot(TMessage& m) { m.Result = SlotOfRow(static_cast<int>(m.WParam)); }
+
   void OnClose(TMessage&) { Destroy(); }
 
   TApp& app_;
@@ -373,6 +406,10 @@ class MyEvEdit : public TSingleWindow {
   int TreeCommand = 0;
   int Filter;
   std::vector<int> PendingDelete;
+  // What each row of the list stands for, since the last reload.
+  EditorView RowView;
+  std::vector<int> RowSlots;
+  std::vector<TEventRec> RowEvents;
   TEventRec Day{};  // the day filter's day
 };
 

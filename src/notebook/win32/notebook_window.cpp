@@ -215,8 +215,10 @@ class MyNoteBook : public TSingleWindow, public TNotebookHost {
         OpenHelp(app_, kHelpNotebook);
         if (HWND help = app_.Help.OpenHandle()) PostMessageW(help, WM_ACTIVATE, WA_CLICKACTIVE, 0);
         return;
-      case kNbAddPerson: SendMessageW(Handle, kMsgNotebookShow, kNbNewPerson, 0); return;
-      case kNbAddOrg: SendMessageW(Handle, kMsgNotebookShow, kNbNewOrg, 0); return;
+      // Opened after the click is over: the tree takes the focus at its
+      // end, which would bring the notebook back over the new dialog.
+      case kNbAddPerson: PostMessageW(Handle, kMsgNotebookShow, kNbNewPerson, 0); return;
+      case kNbAddOrg: PostMessageW(Handle, kMsgNotebookShow, kNbNewOrg, 0); return;
       case kNbSelectAll: List.SelectAll(); return;
       case kNbDelete: DeleteSelected(); return;
       case kNbVisitSite:

@@ -61,17 +61,21 @@ int TListView::Count() const {
   return static_cast<int>(SendMessageW(Handle, LVM_GETITEMCOUNT, 0, 0));
 }
 
+void TListView::SetRowCount(int count) {
+  // One update of the scroll bars and the window, not one a step.
+  SendMessageW(Handle, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(Handle, LVM_DELETEALLITEMS, 0, 0);
+  SendMessageW(Handle, LVM_SETITEMCOUNT, static_cast<WPARAM>(count), 0);
+  SendMessageW(Handle, WM_SETREDRAW, TRUE, 0);
+}
+
 int TListView::SelectedCount() const {
   return static_cast<int>(SendMessageW(Handle, LVM_GETSELECTEDCOUNT, 0, 0));
 }
 
 int TListView::FocusedItem() const {
-  const int n = Count();
-  for (int row = 0; row < n; ++row)
-    if (SendMessageW(Handle, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_FOCUSED) &
-        LVIS_FOCUSED)
-      return row;
-  return -1;
+  return static_cast<int>(SendMessageW(Handle, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                       MAKELPARAM(LVNI_FOCUSED, 0)));
 }
 
 LPARAM TListView::ItemData(int row) const {
@@ -87,11 +91,19 @@ bool TListView::IsSelected(int row) const {
           LVIS_SELECTED) != 0;
 }
 
+std::vector<int> TListView::SelectedRows() const {
+  std::vector<int> rows;
+  for (int row = -1;;) {
+    row = static_cast<int>(SendMessageW(Handle, LVM_GETNEXTITEM, static_cast<WPARAM>(row),
+                                        MAKELPARAM(LVNI_SELECTED, 0)));
+    if (row < 0) return rows;
+    rows.push_back(row);
+  }
+}
+
 std::vector<LPARAM> TListView::SelectedData() const {
   std::vector<LPARAM> data;
-  const int n = Count();
-  for (int row = 0; row < n; ++row)
-    if (IsSelected(row)) data.push_back(ItemData(row));
+  for (int row : SelectedRows()) data.push_back(ItemData(row));
   return data;
 }
 

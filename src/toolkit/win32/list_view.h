@@ -1,6 +1,9 @@
 // TListView: a report list ("SysListView32") that owns its control and
 // receives the control's own notifications (Notified). Each row carries an
-// item data value, which the windows use to find the record it stands for.
+// item data value, which the windows use to find the record it stands for;
+// or, made with LVS_OWNERDATA, the list holds only a row count and asks its
+// owner for the texts of the rows it shows (LVN_GETDISPINFO), and the owner
+// keeps what each row stands for.
 #pragma once
 
 #include <windows.h>
@@ -39,8 +42,12 @@ class TListView : public TControl {
   void SetItem(int row, int subItem, LPARAM data, const std::wstring& text);
   // The same with the text left to the owner (LVN_GETDISPINFO).
   void SetItemOnDemand(int row, int subItem, LPARAM data, bool withImage = false, int image = 0);
+  // An owner-data list: this many rows, none selected.
+  void SetRowCount(int count);
   int Count() const;
   int SelectedCount() const;
+  // The selected rows, in row order.
+  std::vector<int> SelectedRows() const;
   // The first row with the focus mark; -1 when there is none.
   int FocusedItem() const;
   LPARAM ItemData(int row) const;
