@@ -145,7 +145,12 @@ class NotebookTest : public testing::Test {
     d.Window = program->WaitWindow(kind);
     if (!d.Window) return d;
     d.Fields = WaitChild(d.Window, WC_LISTVIEWW);
-    d.Edit = ChildOfClass(WaitChild(d.Window, L"ComboBox"), L"Edit");
+    // The drop-down's edit field comes a moment after the drop-down itself.
+    WaitFor([&] {
+      HWND combo = ChildOfClass(d.Window, L"ComboBox");
+      d.Edit = combo ? ChildOfClass(combo, L"Edit") : nullptr;
+      return d.Edit != nullptr;
+    });
     return d;
   }
   // Types a value into a row, as the keyboard would.
