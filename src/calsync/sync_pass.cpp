@@ -119,7 +119,11 @@ class Pass {
   void DecideKnown(TSyncEntry e);
   bool ApplyToTable();
   bool WriteServerSide(bool& again);
-  bool SaveState(bool withToken);
+  // The token moves on only when nothing is left for later, so that the
+  // next listing still names what is; none when a resource turned out
+  // changed meanwhile, so that the next listing reads every ETag again.
+  enum class TokenToKeep { New, Old, None };
+  bool SaveState(TokenToKeep keep);
 
   TEventStore& store_;
   OsSeam& os_;
@@ -296,10 +300,10 @@ bool Pass::ApplyToTable() {
   return true;
 }
 
-bool Pass::SaveState(bool withToken) {
+bool Pass::SaveState(TokenToKeep keep) {
   TSyncState s;
   s.Url = setup_.url;
-  s.Token = withToken ? listing_.Token : state_.Token;
+  s.Token = keep == TokenToKeep::New ? listing_.Token : keep == TokenToKeep::Old ? state_.Token : "";
   for (const TSyncEntry& e : entries_)
     if (e.Slot >= 0) s.Entries.push_back(e);
   if (SaveSyncState(os_, setup_.statePath, s)) return Stop("the sync state was not saved");
@@ -311,7 +315,7 @@ bool Pass::WriteServerSide(bool& again) {
   auto checkpoint = [&] {
     if (++sinceSave < 200) return true;
     sinceSave = 0;
-    return SaveState(false);
+    return SaveState(TokenToKeep::Old);
   };
   for (const Upload& u : uploads_) {
     TSyncEntry& e = entries_[u.Entry];
@@ -420,9 +424,11 @@ bool Pass::Run() {
   if (!ApplyToTable()) return false;
   bool again = false;
   const bool written = WriteServerSide(again);
-  // Even after a stop, what was done is recorded; the token only when
-  // nothing is left, so that the next report still names what is.
-  if (!SaveState(written && report_.Later.empty()) || !written) return false;
+  // Even after a stop, what was done is recorded.
+  const TokenToKeep keep = again                                    ? TokenToKeep::None
+                           : written && report_.Later.empty() ? TokenToKeep::New
+                                                              : TokenToKeep::Old;
+  if (!SaveState(keep) || !written) return false;
   return again;
 }
 

@@ -5,6 +5,7 @@ program: Debian's python3-caldav on one collection of the test's Radicale.
   phone.py URL USER PASSWORD add UID SUMMARY YYYYMMDDTHHMM [RRULE]
   phone.py URL USER PASSWORD change UID SUMMARY
   phone.py URL USER PASSWORD delete UID
+  phone.py URL USER PASSWORD uid-of SUMMARY
   phone.py URL USER PASSWORD summaries          (one SUMMARY a line, sorted)
   phone.py URL USER PASSWORD dump FILE.ics      (every event in one file)
 """
@@ -35,6 +36,10 @@ def main():
         event.save()
     elif what == "delete":
         calendar.event_by_uid(args[0]).delete()
+    elif what == "uid-of":
+        for e in calendar.events():
+            if str(e.icalendar_component.get("SUMMARY", "")) == args[0]:
+                print(e.icalendar_component["UID"])
     elif what == "summaries":
         names = [str(e.icalendar_component.get("SUMMARY", "")) for e in calendar.events()]
         print("\n".join(sorted(names)))
