@@ -1,9 +1,8 @@
 #include "calsync/sync_state.h"
 
-#include <cstddef>
 #include <cstdio>
-#include <cstring>
 
+#include "events/exchange.h"
 #include "toolkit/whole_file.h"
 
 namespace zel {
@@ -47,12 +46,11 @@ bool ParseNumber(const std::string& s, int base, std::uint64_t max, std::uint64_
 }  // namespace
 
 std::uint64_t RecordDigest(const TEventRec& e) {
-  TEventRec copy = e;
-  copy.Slot = 0;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&copy);
+  // The exchange line: every field in its canonical form (booleans as
+  // booleans, texts to their length), which an iCalendar round trip keeps.
   std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (std::size_t i = 0; i < offsetof(TEventRec, Reserved136); ++i) {
-    h ^= bytes[i];
+  for (unsigned char c : EventToLine(e)) {
+    h ^= c;
     h *= 1099511628211ull;
   }
   return h;

@@ -42,7 +42,7 @@ std::string SyncStateText(const TSyncState& state);
 bool ParseSyncState(const std::string& text, TSyncState& out);
 
 // The record's content as the sync compares it: every field a user or a
-// calendar sets, not the slot it sits in.
+// calendar sets, in the exchange line's form; not the slot it sits in.
 std::uint64_t RecordDigest(const TEventRec& e);
 
 // The state file of a work file: beside it, its name and ".sync".
