@@ -156,6 +156,13 @@ class WinHttpDav : public DavClient {
                report.substr(0, report.find("<d:sync-token>")) + "<d:sync-token/>" +
                    report.substr(report.find("<d:sync-level>")),
                kMaxListing);
+    if (r.Status == 0) {
+      // A server that refuses the login may close the connection before it
+      // has read the request's body, which then looks like no answer; a
+      // request without a body hears the refusal.
+      const int probe = Send(L"PROPFIND", address_.Path, L"Depth: 0\r\n", "", kMaxListing).Status;
+      return probe == 401 || probe == 403 ? TDavResult{probe, "", "", ""} : r;
+    }
     bool delta = !token.empty() && r.Status == 207;
     if (r.Status != 207 && r.Status != 0 && r.Status != 401) {
       r = Send(L"PROPFIND", address_.Path, L"Depth: 1\r\nContent-Type: application/xml; charset=utf-8\r\n",
