@@ -15,6 +15,17 @@ int StatusOfLine(std::string_view line) {
   return v;
 }
 
+bool ClosesMultistatus(std::string_view body) {
+  const std::size_t last = body.find_last_not_of(" \t\r\n");
+  if (last == std::string_view::npos || body[last] != '>') return false;
+  const std::size_t open = body.rfind("</", last);
+  if (open == std::string_view::npos) return false;
+  std::string_view tag = body.substr(open + 2, last - open - 2);
+  tag = tag.substr(0, tag.find_last_not_of(" \t\r\n") + 1);
+  const std::size_t colon = tag.find(':');
+  return (colon == std::string_view::npos ? tag : tag.substr(colon + 1)) == "multistatus";
+}
+
 bool MultistatusReader::Dav(std::size_t fromTop, std::string_view name) const {
   if (open_.size() <= fromTop) return false;
   const Element& e = open_[open_.size() - 1 - fromTop];

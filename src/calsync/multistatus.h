@@ -39,6 +39,12 @@ class MultistatusReader {
   std::string fault_;
 };
 
+// Whether the answer's text ends by closing a multistatus: an answer cut
+// short must not pass for a short list (a member missing from a whole
+// listing reads as deleted on the server), and an XML reader may close
+// what is still open when the input ends.
+bool ClosesMultistatus(std::string_view body);
+
 // "HTTP/1.1 404 Not Found" -> 404; 0 when unreadable.
 int StatusOfLine(std::string_view line);
 

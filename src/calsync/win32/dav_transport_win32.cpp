@@ -1,16 +1,13 @@
 // WinHTTP for the requests, XmlLite for the multistatus answers.
 #include <windows.h>
 #include <winhttp.h>
-#include <objbase.h>
-#include <shlwapi.h>
-#include <xmllite.h>
 
 #include <string>
 #include <vector>
 
 #include "calsync/dav_address.h"
 #include "calsync/dav_transport.h"
-#include "calsync/multistatus.h"
+#include "calsync/win32/multistatus_xml.h"
 #include "seam/utf.h"
 
 namespace zel {
@@ -65,64 +62,6 @@ struct Answer {
   std::string Location;
 };
 
-using CreateXmlReaderFn = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
-
-// XmlLite from the system's DLL (the cross toolchain has no import library).
-CreateXmlReaderFn XmlReaderFactory() {
-  static CreateXmlReaderFn fn = [] {
-    HMODULE lib = LoadLibraryW(L"xmllite.dll");
-    return lib ? reinterpret_cast<CreateXmlReaderFn>(
-                     reinterpret_cast<void*>(GetProcAddress(lib, "CreateXmlReader")))
-               : nullptr;
-  }();
-  return fn;
-}
-
-std::string ReadMultistatus(const std::string& body, TDavListing& out) {
-  CreateXmlReaderFn create = XmlReaderFactory();
-  if (!create) return "the system's XML reader is missing";
-  IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(body.data()), static_cast<UINT>(body.size()));
-  if (!stream) return "out of memory reading the answer";
-  IXmlReader* reader = nullptr;
-  if (FAILED(create(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader), nullptr))) {
-    stream->Release();
-    return "the system's XML reader did not start";
-  }
-  reader->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit);
-  reader->SetProperty(XmlReaderProperty_MaxElementDepth, 64);
-  reader->SetInput(stream);
-  MultistatusReader ms;
-  XmlNodeType type;
-  HRESULT hr;
-  while ((hr = reader->Read(&type)) == S_OK) {
-    const WCHAR* s = nullptr;
-    UINT n = 0;
-    switch (type) {
-      case XmlNodeType_Element: {
-        const WCHAR* ns = nullptr;
-        UINT nsLen = 0;
-        reader->GetNamespaceUri(&ns, &nsLen);
-        reader->GetLocalName(&s, &n);
-        ms.Start(Narrow(ns, nsLen), Narrow(s, n));
-        if (reader->IsEmptyElement()) ms.End();
-        break;
-      }
-      case XmlNodeType_Text:
-      case XmlNodeType_CDATA:
-      case XmlNodeType_Whitespace:
-        reader->GetValue(&s, &n);
-        ms.Text(Narrow(s, n));
-        break;
-      case XmlNodeType_EndElement: ms.End(); break;
-      default: break;
-    }
-  }
-  reader->Release();
-  stream->Release();
-  if (FAILED(hr)) return "the answer is not well-formed XML";
-  return ms.Finish(out);
-}
-
 class WinHttpDav : public DavClient {
  public:
   WinHttpDav(const TDavAddress& address, const std::string& user, const std::string& password)
@@ -172,7 +111,7 @@ class WinHttpDav : public DavClient {
       delta = false;
     }
     if (r.Status != 207) return r;
-    const std::string why = ReadMultistatus(r.Body, out);
+    const std::string why = ReadMultistatusXml(r.Body, out);
     r.Body.clear();
     if (!why.empty()) {
       out = TDavListing{};

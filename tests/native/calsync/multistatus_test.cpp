@@ -94,6 +94,15 @@ TEST(Multistatus, HostileOrBrokenAnswersAreRefused) {
   }
 }
 
+TEST(Multistatus, AnswerCutShortIsTold) {
+  EXPECT_TRUE(ClosesMultistatus("<d:multistatus xmlns:d=\"DAV:\"></d:multistatus>\r\n"));
+  EXPECT_TRUE(ClosesMultistatus("<multistatus xmlns=\"DAV:\"><response/></multistatus >"));
+  EXPECT_FALSE(ClosesMultistatus("<multistatus xmlns=\"DAV:\"><response><href>/c/a.ics</href>"));
+  EXPECT_FALSE(ClosesMultistatus("<multistatus xmlns=\"DAV:\"><response></response></multista"));
+  EXPECT_FALSE(ClosesMultistatus("<html></html>"));
+  EXPECT_FALSE(ClosesMultistatus(""));
+}
+
 TEST(Multistatus, StatusLines) {
   EXPECT_EQ(StatusOfLine("HTTP/1.1 404 Not Found"), 404);
   EXPECT_EQ(StatusOfLine("HTTP/1.1 200 OK"), 200);
