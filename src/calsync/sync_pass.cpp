@@ -277,14 +277,15 @@ bool Pass::ApplyToTable() {
     for (TableChange& c : changes_) {
       bool still = true;
       for (std::size_t i = 0; i < c.Puts.size(); ++i)
-        still = still && Same(store_.Work.Events[c.Puts[i].first - 1], c.Expected[i]);
+        still = still && Same(store_.Work.Events[c.Puts[i].first - 1], c.Expected[i]) &&
+                !(setup_.slotBusy && setup_.slotBusy(c.Puts[i].first));
       if (!still) {
         // Edited meanwhile: the entries stay as they were, the next pass decides.
         for (std::size_t i = 0; i < c.Entries.size(); ++i) {
           if (c.Before[i]) entries_[c.Entries[i]] = *c.Before[i];
           else entries_[c.Entries[i]].Slot = -1;
         }
-        report_.Later.push_back("an event edited during the sync");
+        report_.Later.push_back("an event open or edited during the sync");
         continue;
       }
       for (const auto& [slot, e] : c.Puts) store_.Work.Events[slot - 1] = e;

@@ -28,6 +28,10 @@ struct TSyncSetup {
   // Writes the table (after the pass changed it, before the state is
   // saved); true on failure.
   std::function<bool()> saveTable;
+  // A slot the user has open in the event dialog: the pass leaves it for
+  // the next one rather than change it under the dialog. Asked with the
+  // table's lock held: quick, and never waiting on a window. None: no dialog.
+  std::function<bool(int slot)> slotBusy;
 };
 
 struct TSyncReport {

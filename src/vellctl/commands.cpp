@@ -438,7 +438,8 @@ int CmdCalDavSync(const Options& o) {
   const std::string& work = o.positional[0];
   std::string error;
   std::unique_ptr<DavClient> dav = MakeDavTransport(o.positional[1], o.user, password, error);
-  if (!dav) throw Failure(o.positional[1] + ": " + error);
+  // Not the address itself: a refused one may hold a password.
+  if (!dav) throw Failure("the calendar's address is refused: " + error);
   s.Load(work, true);
   TEventRec now{};
   ResetEvent(now);
