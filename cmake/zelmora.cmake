@@ -6,7 +6,7 @@
 # one for the platform being built goes into zelcore.
 # Subsystems from the bottom layer up; a folder may include only folders
 # before it (scripts/check-layers holds the same order).
-set(ZEL_SUBSYSTEMS seam toolkit resources events core setup alarm english editor notebook notes
+set(ZEL_SUBSYSTEMS seam toolkit resources events core calsync setup alarm english editor notebook notes
     mainwin)
 
 set(ZEL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -g

@@ -1,12 +1,16 @@
 #include "vellctl/commands.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string_view>
 
+#include "calsync/dav_transport.h"
+#include "calsync/sync_pass.h"
+#include "calsync/sync_state.h"
 #include "core/app_core.h"
 #include "toolkit/codepage.h"
 #include "resources/texts.h"
@@ -38,7 +42,8 @@ constexpr const char* kUsage =
     "  ics-import WORK IN.ics [--replace]\n"
     "  clock \"FORMAT\" \"YYYY-MM-DD HH:MM\" [--events N] [--twelve-hour]\n"
     "  history WORK\n"
-    "  list WORK\n";
+    "  list WORK\n"
+    "  caldav-sync WORK URL --user USER [--password-file FILE]  (password: ZEL_CALDAV_PASSWORD)\n";
 
 // A usage or file error: exit status 2 with a message.
 struct Failure : std::runtime_error {
@@ -55,6 +60,7 @@ struct Options {
   std::int32_t events = 0;
   std::string from;      // ics-export --from
   std::string selected;  // ics-export --selected
+  std::string user, passwordFile;  // caldav-sync
 };
 
 Options Parse(const std::vector<std::string>& args) {
@@ -66,10 +72,13 @@ Options Parse(const std::vector<std::string>& args) {
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--edition" || a == "--events" || a == "--codepage" || a == "--from" ||
-        a == "--selected") {
+        a == "--selected" || a == "--user" || a == "--password-file") {
       if (i + 1 >= args.size()) throw Failure(a + " needs a value");
       const std::string& v = args[++i];
-      if (a == "--from" || a == "--selected") {
+      if (a == "--user" || a == "--password-file") {
+        if (o.command != "caldav-sync") throw Failure(a + " does not apply to " + o.command);
+        (a == "--user" ? o.user : o.passwordFile) = v;
+      } else if (a == "--from" || a == "--selected") {
         if (o.command != "ics-export") throw Failure(a + " does not apply to " + o.command);
         (a == "--from" ? o.from : o.selected) = v;
       } else if (a == "--edition") {
@@ -404,6 +413,59 @@ int CmdList(const Options& o) {
   return 0;
 }
 
+// The password from a file (its first line) or the environment; never
+// echoed, never written anywhere.
+std::string CalDavPassword(const Options& o, OsSeam& os) {
+  if (!o.passwordFile.empty()) {
+    std::string text;
+    if (!ReadFileBytes(os, o.passwordFile, text)) throw Failure("cannot read " + o.passwordFile);
+    return text.substr(0, text.find_first_of("\r\n"));
+  }
+  const char* env = std::getenv("ZEL_CALDAV_PASSWORD");
+  if (!env) throw Failure("no password: set ZEL_CALDAV_PASSWORD or give --password-file");
+  return env;
+}
+
+int CmdCalDavSync(const Options& o) {
+  Expect(o, 2, {});
+  if (o.user.empty()) throw Failure("caldav-sync needs --user");
+  Session s(o);
+  const std::string password = CalDavPassword(o, s.os);
+#ifndef _WIN32
+  (void)password;
+  throw Failure("this vellctl has no CalDAV transport; the Windows build's vellctl.exe syncs");
+#else
+  const std::string& work = o.positional[0];
+  std::string error;
+  std::unique_ptr<DavClient> dav = MakeDavTransport(o.positional[1], o.user, password, error);
+  // Not the address itself: a refused one may hold a password.
+  if (!dav) throw Failure("the calendar's address is refused: " + error);
+  s.Load(work, true);
+  TEventRec now{};
+  ResetEvent(now);
+  GetNow(s.os, now);
+  s.store().SetNow(now);
+  TSyncSetup setup;
+  setup.edition = o.edition;
+  setup.url = o.positional[1];
+  setup.statePath = SyncStatePath(work);
+  setup.now = now;
+  setup.stampUtc = UtcStampNow();
+  setup.toLocal = SystemUtcToLocal;
+  setup.saveTable = [&] { return SaveWork(s.store(), s.os, work); };
+  const TSyncReport r = RunSyncPass(s.store(), s.os, *dav, setup);
+  for (const std::string& c : r.Conflicts) std::fprintf(stderr, "vellctl: conflict: %s\n", c.c_str());
+  for (const TIcsSkipped& k : r.NotMapped)
+    std::fprintf(stderr, "vellctl: left on the server \"%s\": %s\n", k.Event.c_str(), k.Reason.c_str());
+  for (const std::string& l : r.Later) std::fprintf(stderr, "vellctl: for the next pass: %s\n", l.c_str());
+  if (r.Stopped) std::fprintf(stderr, "vellctl: the sync stopped: %s\n", r.StopReason.c_str());
+  Print(std::to_string(r.Sent) + " sent, " + std::to_string(r.Received) + " received, " +
+        std::to_string(r.RemovedOnServer) + " deleted on the server, " + std::to_string(r.RemovedHere) +
+        " removed here, " + std::to_string(r.Conflicts.size()) + " conflicts");
+  return r.Complete() ? 0 : 1;
+#endif
+}
+
 }  // namespace
 
 int RunVellctl(const std::vector<std::string>& args) {
@@ -420,6 +482,7 @@ int RunVellctl(const std::vector<std::string>& args) {
     if (o.command == "clock") return CmdClock(o);
     if (o.command == "history") return CmdHistory(o);
     if (o.command == "list") return CmdList(o);
+    if (o.command == "caldav-sync") return CmdCalDavSync(o);
     if (o.command == "help" || o.command == "--help") {
       std::fputs(kUsage, stdout);
       return 0;

@@ -152,6 +152,14 @@ check "unknown option" 2 "" "$VELLCTL" due "$W" "2005-03-07 10:30" --soon
 check "bad edition" 2 "" "$VELLCTL" today "$W" "2005-03-07" --edition de
 check "option of another command" 2 "" "$VELLCTL" today "$W" "2005-03-07" --replace
 check "wrong argument count" 2 "" "$VELLCTL" today "$W"
+check "caldav-sync without a user" 2 "" env ZEL_CALDAV_PASSWORD=x "$VELLCTL" caldav-sync "$W" http://127.0.0.1:1/c/
+check "caldav-sync without a password" 2 "" env -u ZEL_CALDAV_PASSWORD "$VELLCTL" caldav-sync "$W" http://127.0.0.1:1/c/ --user u
+stderr_has "caldav-sync without a password" "ZEL_CALDAV_PASSWORD"
+check "--user of another command" 2 "" "$VELLCTL" list "$W" --user u
+if [[ "$(basename "$VELLCTL")" != *wine* ]]; then
+  check "the native caldav-sync has no transport" 2 "" env ZEL_CALDAV_PASSWORD=x "$VELLCTL" caldav-sync "$W" http://127.0.0.1:1/c/ --user u
+  stderr_has "the native caldav-sync has no transport" "no CalDAV transport"
+fi
 
 echo "$passes passed, $failures failed"
 [ "$failures" = 0 ]

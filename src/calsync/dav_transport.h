@@ -1,0 +1,17 @@
+// The system's HTTP client for one collection (WinHTTP and XmlLite on
+// Windows; the native build has none). The password stays inside the
+// transport: no message it gives names it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "calsync/dav_client.h"
+
+namespace zel {
+
+// Null with the reason when the address is refused (see dav_address.h).
+std::unique_ptr<DavClient> MakeDavTransport(const std::string& url, const std::string& user,
+                                            const std::string& password, std::string& error);
+
+}  // namespace zel
