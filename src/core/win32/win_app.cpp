@@ -150,11 +150,13 @@ void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument) {
   if (hooks.RegisterHotkeys) hooks.RegisterHotkeys(app);
 
   StartTicker(app);
+  if (hooks.StartSync) hooks.StartSync(app);
 }
 
 void ShutDownApp(TApp& app) {
   if (app.ShutDownDone.exchange(true)) return;
   AppCore& core = app.Core;
+  if (app.Hooks.StopSync) app.Hooks.StopSync(app);
   {
     std::lock_guard<std::recursive_mutex> g(core.Store.TableLock);
     if (!core.UserDataRemoved || core.Store.TableChanged)

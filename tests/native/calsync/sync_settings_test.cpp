@@ -31,7 +31,7 @@ TEST(SyncSettings, AMissingFileGivesNoServer) {
 }
 
 TEST(SyncSettings, ADamagedFileIsKeptAsideAndGivesTheDefaults) {
-  for (const std::string damaged :
+  for (const std::string& damaged :
        {std::string("zelmora caldav settings 1\nurl=http://127.0.0.1/\nuser=a\ninterval=7\n"),
         std::string("zelmora caldav settings 1\nurl=http://127.0.0.1/\nuser=a\n"),
         std::string("zelmora caldav settings 1\nurl=http://127.0.0.1/\nuser=a\ninterval=15"),
