@@ -14,7 +14,7 @@ namespace zel {
 struct TApp;
 
 // Reads the settings (a damaged file is told and kept aside) and starts the
-// thread. Called once, after the ticker has started.
+// thread. Called once, by the ticker after it has read the table.
 void StartSync(TApp& app);
 // Ends the thread before the final save; waits a bounded while for a pass
 // under way.

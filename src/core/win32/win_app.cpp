@@ -150,7 +150,6 @@ void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument) {
   if (hooks.RegisterHotkeys) hooks.RegisterHotkeys(app);
 
   StartTicker(app);
-  if (hooks.StartSync) hooks.StartSync(app);
 }
 
 void ShutDownApp(TApp& app) {
