@@ -409,10 +409,8 @@ const std::vector<Row>& Rows() {
             {"Настройки синхронизации не прочитаны; синхронизация выключена. Копия файла: "},
             {"The calendar sync settings could not be read; the sync is off. A copy of the file: "}),
       Entry(MEMBER(SyncSettingsNotSaved),
-            {"Настройки синхронизации не сохранены (адрес или пользователь в несколько строк, или "
-             "файл не записан)."},
-            {"The calendar sync settings were not saved (an address or user of several lines, or "
-             "the file not written)."}),
+            {"Настройки синхронизации не сохранены: "},
+            {"The calendar sync settings were not saved: "}),
   };
   return rows;
 }

@@ -184,7 +184,7 @@ struct Texts {
   std::array<std::string, 8> SyncResultTexts;
   std::string SyncConflictCaption;  // the box that lists the conflicts a pass settled
   std::string SyncSettingsDamaged;  // the damaged file's name follows
-  std::string SyncSettingsNotSaved;
+  std::string SyncSettingsNotSaved;  // why follows
 };
 
 // Numeric constants that go with the texts.

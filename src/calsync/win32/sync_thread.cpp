@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "calsync/dav_address.h"
 #include "calsync/dav_transport.h"
 #include "calsync/sync_pass.h"
 #include "calsync/sync_result.h"
@@ -178,17 +179,25 @@ TSyncSettings SyncSettingsNow() {
   return Shared().Settings;
 }
 
-bool ChangeSyncSettings(TApp& app, const TSyncSettings& settings, const std::string& password) {
-  if (SaveSyncSettings(app.Core.Os, SettingsPath(app), settings)) return true;
+std::string ChangeSyncSettings(TApp& app, const TSyncSettings& settings,
+                               const std::string& password) {
+  if (!settings.Url.empty()) {
+    TDavAddress address;
+    const std::string refused = ParseDavAddress(settings.Url, address);
+    if (!refused.empty()) return refused;
+  }
+  if (SaveSyncSettings(app.Core.Os, SettingsPath(app), settings))
+    return "the file was not written";
   if (settings.Url.empty()) ForgetSyncPassword();
-  else if (!password.empty() && StoreSyncPassword(settings.User, password)) return true;
+  else if (!password.empty() && StoreSyncPassword(settings.User, password))
+    return "the Credential Manager did not take the password";
   {
     std::lock_guard<std::mutex> g(Shared().Lock);
     Shared().Settings = settings;
     Shared().Result = SyncIdleText(kProgramEdition, !settings.Url.empty());
   }
   SyncNow();
-  return false;
+  return std::string();
 }
 
 void SyncNow() {

@@ -24,8 +24,11 @@ void StopSync(TApp& app);
 TSyncSettings SyncSettingsNow();
 // Saves the settings (and the password in the Credential Manager when one
 // is given; an empty address forgets it) and lets the thread pass at once.
-// True on failure.
-bool ChangeSyncSettings(TApp& app, const TSyncSettings& settings, const std::string& password);
+// An address the transport would refuse (one holding a password above all)
+// is not saved. Empty on success, else why not (UTF-8; it never repeats
+// the address).
+std::string ChangeSyncSettings(TApp& app, const TSyncSettings& settings,
+                               const std::string& password);
 void SyncNow();
 // The last result as one line in the edition's code page.
 std::string LastSyncResult();

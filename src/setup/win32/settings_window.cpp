@@ -654,11 +654,12 @@ class MySetupWindow : public TSingleWindow {
     std::wstring typed = ControlText(SyncPassword);
     std::string password = Utf8FromWide(typed);
     SecureZeroMemory(typed.data(), typed.size() * sizeof(wchar_t));
-    const bool failed = ChangeSyncSettings(app_, s, password);
+    const std::string refused = ChangeSyncSettings(app_, s, password);
     SecureZeroMemory(password.data(), password.size());
     SetControlText(SyncPassword, L"");
     SetControlText(SyncResult, Wide(LastSyncResult()));
-    if (failed) Tell(T().SyncSettingsNotSaved, MB_ICONERROR);
+    if (!refused.empty())
+      Tell(T().SyncSettingsNotSaved + FromUtf8(kProgramEdition, refused), MB_ICONERROR);
   }
 
   void OnTimer(TMessage&) {
