@@ -18,6 +18,7 @@
 #include "driver.h"
 #include "editor/event_dialog_model.h"
 #include "remote_controls.h"
+#include "support/message_box_answer.h"
 #include "toolkit/codepage.h"
 
 namespace zel::test {
@@ -117,6 +118,22 @@ TEST_F(CalendarSync, AnEventMadeInADialogReachesTheOtherComputersOpenEditorAndWo
             "alice-secret");
   EXPECT_EQ(std::wstring(cred->UserName), L"alice");
   CredFree(cred);
+  // An address holding a password is refused with a message, and nothing
+  // of it is written.
+  {
+    MessageBoxAnswer told(L"Zelmora", IDOK, 10000, programA->Info.dwProcessId);
+    SendMessageW(ChildOfClass(page, L"Edit", 0), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"https://alice:alice-secret@127.0.0.1/alice/zel/"));
+    Notify(ChildOfClass(page, L"Button", 0), BN_CLICKED);
+    const SeenBox box = told.Result();
+    ASSERT_TRUE(box.Found);
+    EXPECT_NE(box.Text.find(L"must not hold a user name or password"), std::wstring::npos);
+    EXPECT_EQ(box.Text.find(L"alice-secret"), std::wstring::npos);
+  }
+  EXPECT_TRUE(WaitFor([] { return !FindBox(L"Zelmora"); }));
+  FilesHolding(a, "alice-secret", holding);
+  EXPECT_TRUE(holding.empty()) << holding.size() << " files hold the password";
+  EXPECT_NE(ReadFileBytes(a + L"userdata\\caldav.txt").find("url=" + url + "\n"), std::string::npos);
   ASSERT_TRUE(programA->Close(settings));
 
   // A new event from A's event dialog goes up soon after it is stored.
