@@ -28,6 +28,7 @@ namespace {
 // change is left to settle (an editor's several steps) before a pass.
 constexpr DWORD kWatchMs = 1000;
 constexpr ULONGLONG kSettleMs = 2000;
+constexpr ULONGLONG kRetryMs = 10000;
 // The exit waits this long for a pass under way; its requests time out by
 // themselves, and a pass left unfinished is finished by the next one.
 constexpr DWORD kStopWaitMs = 5000;
@@ -68,6 +69,7 @@ class TSyncThread : public TThread {
     SyncShared& s = Shared();
     ULONGLONG nextPass = 0;  // a pass at start
     ULONGLONG changedAt = 0;
+    bool retrySoon = false;
     std::uint64_t synced = TableDigest(app_.Core.Store);
     while (!s.Stop) {
       const TSyncSettings settings = SyncSettingsNow();
@@ -82,10 +84,14 @@ class TSyncThread : public TThread {
           changedAt = 0;
         }
         if (pass) {
-          RunPass(settings);
+          const bool later = RunPass(settings);
           synced = TableDigest(app_.Core.Store);
           changedAt = 0;
-          nextPass = GetTickCount64() + ULONGLONG(settings.IntervalMinutes) * 60000;
+          // What the pass left for the next one (an event edited meanwhile)
+          // gets one more pass soon, not after the whole interval.
+          retrySoon = later && !retrySoon;
+          nextPass = GetTickCount64() +
+                     (retrySoon ? kRetryMs : ULONGLONG(settings.IntervalMinutes) * 60000);
         }
       }
       WaitForSingleObject(s.Wake, kWatchMs);
@@ -94,7 +100,8 @@ class TSyncThread : public TThread {
   }
 
  private:
-  void RunPass(const TSyncSettings& settings) {
+  // True when the pass left something for the next one.
+  bool RunPass(const TSyncSettings& settings) {
     TApp& app = app_;
     TEventRec now{};
     ResetEvent(now);
@@ -108,7 +115,7 @@ class TSyncThread : public TThread {
       refused.Stopped = true;
       refused.StopReason = error;
       SetResult(SyncResultText(kProgramEdition, refused, now));
-      return;
+      return false;
     }
     TSyncSetup setup;
     setup.edition = kProgramEdition;
@@ -137,6 +144,7 @@ class TSyncThread : public TThread {
       app.Seam.ShowLater(true, text, TextsOf(kProgramEdition).SyncConflictCaption,
                          MB_ICONWARNING);
     }
+    return !r.Stopped && !r.Later.empty();
   }
 
   TApp& app_;
