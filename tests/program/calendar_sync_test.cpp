@@ -184,5 +184,24 @@ TEST_F(CalendarSync, AnEventMadeInADialogReachesTheOtherComputersOpenEditorAndWo
   EXPECT_EQ(programB.WaitExit(), 0);
 }
 
+// A damaged settings file is told at start, kept aside, and nothing syncs.
+TEST_F(CalendarSync, ADamagedSettingsFileIsToldAndKeptAside) {
+  const std::wstring install = FreshInstall(Ed::En);
+  const std::string damaged = "zelmora caldav settings 1\nurl=" +
+                              std::string(address.begin(), address.end()) + "\ninterval=7\n";
+  WriteFileBytes(install + L"userdata\\caldav.txt", damaged.data(), damaged.size());
+  MessageBoxAnswer told(L"Zelmora", IDOK);
+  Program program(install);
+  const SeenBox box = told.Result();
+  ASSERT_TRUE(box.Found);
+  EXPECT_NE(box.Text.find(L"calendar sync settings could not be read"), std::wstring::npos);
+  EXPECT_NE(box.Text.find(L"caldav.txt.bad"), std::wstring::npos);
+  EXPECT_EQ(ReadFileBytes(install + L"userdata\\caldav.txt.bad"), damaged);
+  EXPECT_TRUE(WaitFor([] { return !FindBox(L"Zelmora"); }));
+  program.Exit();
+  EXPECT_EQ(program.WaitExit(), 0);
+  EXPECT_TRUE(ReadFileBytes(install + L"userdata\\vell.rwo.sync").empty());  // no pass ran
+}
+
 }  // namespace
 }  // namespace zel::test
