@@ -42,14 +42,14 @@ function(zel_define_core_libraries)
 endfunction()
 
 # System libraries the program needs only when a window or a sound asks for
-# them (the list views, the file dialogs, the sound player) are loaded at
-# their first call instead of at start: loading them (comctl32 above all)
-# takes most of the start-up time under Wine. Each gets a delay-import
+# them (the list views, the file dialogs, the sound player, the calendar
+# sync's HTTP) are loaded at their first call instead of at start: loading
+# them (comctl32 above all) takes most of the start-up time under Wine. Each gets a delay-import
 # library built from the list of functions the program calls from it
 # (cmake/delay/<name>.def; a new call is added there, or the link fails).
 function(zel_define_delay_imports)
   find_program(ZEL_DLLTOOL x86_64-w64-mingw32-dlltool REQUIRED)
-  foreach(name comctl32 comdlg32 winmm)
+  foreach(name comctl32 comdlg32 winmm winhttp shlwapi)
     set(def ${PROJECT_SOURCE_DIR}/cmake/delay/${name}.def)
     set(out ${CMAKE_BINARY_DIR}/delay/lib${name}_delayed.a)
     add_custom_command(OUTPUT ${out}
@@ -113,7 +113,10 @@ function(zel_define_programs)
 
     add_library(${lib} STATIC ${edition_sources})
     target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${lib} PUBLIC zeltoolkit zelcore winmm_delayed shell32 advapi32 user32 gdi32)
+    # The calendar sync's transport (WinHTTP, a memory stream for XmlLite)
+    # is loaded at the first pass.
+    target_link_libraries(${lib} PUBLIC zeltoolkit zelcore winmm_delayed shell32 advapi32 user32 gdi32
+                          winhttp_delayed shlwapi_delayed)
     if(edition STREQUAL "en")
       target_compile_definitions(${lib} PUBLIC ZEL_EDITION_ENGLISH)
     endif()

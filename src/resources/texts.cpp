@@ -128,9 +128,9 @@ const std::vector<Row>& Rows() {
             {"ATTENTION ! Presently computer will REBOOT !"}),
       Entry(MEMBER(SettingsPages),
             {"О программе", "Установка и удаление", "Музыка", "Звук",
-             "Выключение и перезагрузка", "Горячие клавиши", "Значки", "Разное"},
+             "Выключение и перезагрузка", "Горячие клавиши", "Значки", "Разное", "Календарь"},
             {"About program", "Installation", "Music", "Sound", "Shutdown and rebooting",
-             "Hot keys", "Icons library", "Other"}),
+             "Hot keys", "Icons library", "Other", "Calendar sync"}),
       // Entries 10..30 are empty in both editions.
       Entry(MEMBER(HotkeyCommandNames),
             {"Добавить будильник", "Выключить звук", "Выключить действия",
@@ -394,6 +394,23 @@ const std::vector<Row>& Rows() {
             {"Нет устройства записи звука.\nФайл остался пустым: запишите его другой программой."},
             {"There is no sound recording device.\nThe file stays empty: record it with another "
              "program."}),
+      Entry(MEMBER(SyncLabels),
+            {"Адрес календаря (CalDAV):", "Пользователь:", "Пароль:", "Каждые (минут):",
+             "Сохранить", "Синхронизировать", "Последний раз:"},
+            {"Calendar address (CalDAV):", "User:", "Password:", "Every (minutes):", "Save",
+             "Sync now", "Last sync:"}),
+      Entry(MEMBER(SyncResultTexts),
+            {"сервер не задан", "ещё не было", "готово:", "отправлено", "получено", "удалено",
+             "конфликтов", "остановлено:"},
+            {"no server set", "not yet", "done:", "sent", "received", "deleted", "conflicts",
+             "stopped:"}),
+      Entry(MEMBER(SyncConflictCaption), {"Синхронизация календаря"}, {"Calendar sync"}),
+      Entry(MEMBER(SyncSettingsDamaged),
+            {"Настройки синхронизации не прочитаны; синхронизация выключена. Копия файла: "},
+            {"The calendar sync settings could not be read; the sync is off. A copy of the file: "}),
+      Entry(MEMBER(SyncSettingsNotSaved),
+            {"Настройки синхронизации не сохранены: "},
+            {"The calendar sync settings were not saved: "}),
   };
   return rows;
 }

@@ -50,7 +50,7 @@ struct Texts {
   std::string ErrorCaption;
   std::string ShutdownWarning;
   std::string RebootWarning;
-  std::array<std::string, 8> SettingsPages;
+  std::array<std::string, 9> SettingsPages;
   std::array<std::string, 31> HotkeyCommandNames;  // 10..30 empty
   std::array<std::string, 4> NotebookFilterNames;
   std::array<std::string, 5> NotebookMenuNames;
@@ -176,6 +176,15 @@ struct Texts {
   std::string RecorderPlay;
   std::string RecorderRecording;  // the seconds follow
   std::string NoRecordingDevice;
+  // The settings' calendar page: the address, the user, the password, the
+  // interval, the save and "Sync now" buttons, the last result's label.
+  std::array<std::string, 7> SyncLabels;
+  // The last result: no server, none yet, done (the counts follow), sent,
+  // received, deleted, conflicts, stopped (the reason follows).
+  std::array<std::string, 8> SyncResultTexts;
+  std::string SyncConflictCaption;  // the box that lists the conflicts a pass settled
+  std::string SyncSettingsDamaged;  // the damaged file's name follows
+  std::string SyncSettingsNotSaved;  // why follows
 };
 
 // Numeric constants that go with the texts.

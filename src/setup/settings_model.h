@@ -46,6 +46,8 @@ enum SettingsFocus : int {
   kFocusHotkeyCommands, kFocusHotkeyKey, kFocusHotkeyShift, kFocusHotkeyCtrl, kFocusHotkeyAlt,
   kFocusHotkeyOn, kFocusApplyHotkeys, kFocusIconLibraries, kFocusChooseIcons, kFocusPages,
   kFocusTwelveHour, kFocusSundayFirst,
+  kFocusSyncAddress, kFocusSyncUser, kFocusSyncPassword, kFocusSyncInterval, kFocusSyncSave,
+  kFocusSyncNow,
   kSettingsFocusPositions,
 };
 // Where the cycle starts when the window opens: the step after it gives

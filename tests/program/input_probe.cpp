@@ -41,6 +41,9 @@
 //   settings-other the settings' "Other" page is shown; prints the screen
 //                  points of its 12-hour box and of the window's close
 //                  button "bx by cx cy"
+//   settings-sync  the settings' calendar page is shown; prints the screen
+//                  points of its address field, its user field and its
+//                  save button "ax ay ux uy sx sy"
 //   settings-gone  no settings window
 //   bar-twelve     the clock bar shows the hour of now on the 12-hour dial
 //   tun-byte F O V the file F holds the byte V at offset O
@@ -322,7 +325,7 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
     if (!WaitFor([&] {
           settings = Top(L"MySetupWindow:");
           pages = settings ? ChildOfClass(settings, L"ListBox") : nullptr;
-          return pages && SendMessageW(pages, LB_GETCOUNT, 0, 0) == 8;
+          return pages && SendMessageW(pages, LB_GETCOUNT, 0, 0) == 9;
         }))
       return 1;
     RECT r{};
@@ -351,6 +354,28 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
     GetClientRect(close, &r);
     PrintPoint(close, Centre(r));
     std::printf("\n");
+    return 0;
+  }
+  if (what == L"settings-sync") {
+    HWND settings = Top(L"MySetupWindow:"), page = nullptr;
+    if (!WaitFor([&] {
+          int seen = 0;
+          for (HWND c = settings ? GetWindow(settings, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
+            wchar_t name[64] = {};
+            GetClassNameW(c, name, 64);
+            if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && seen++ == 8) page = c;
+          }
+          return page && IsWindowVisible(page);
+        }))
+      return 1;
+    HWND controls[3] = {ChildOfClass(page, L"Edit", 0), ChildOfClass(page, L"Edit", 1),
+                        ChildOfClass(page, L"Button", 0)};
+    for (HWND c : controls) {
+      RECT r{};
+      GetClientRect(c, &r);
+      PrintPoint(c, Centre(r));
+      std::printf(c == controls[2] ? "\n" : " ");
+    }
     return 0;
   }
   if (what == L"settings-gone") return WaitFor([] { return !Top(L"MySetupWindow:"); }) ? 0 : 1;

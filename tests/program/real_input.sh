@@ -16,7 +16,8 @@
 #   asks, a click on Yes deletes it;
 # - the settings open from the bar's menu, a click on the page list shows
 #   the "Other" page, a click sets the 12-hour dial, which the bar shows at
-#   once, and Close ends them; vell.tun keeps the dial;
+#   once; on the calendar page a typed address and user reach caldav.txt at
+#   a click on Save; Close ends them; vell.tun keeps the dial;
 # - the notebook opened from the bar's menu: "Add people" clicked, a name
 #   typed into the person dialog and OK clicked lists the person under the
 #   people's root; a double click on the row opens the dialog again, a
@@ -24,7 +25,8 @@
 #   real_input.sh INPUT_PROBE.exe INSTALL_FOLDER
 # Leaves screenshots beside the probe: real-input-menu.png,
 # real-input-dialog.png, real-input-editor.png, real-input-flash.png,
-# real-input-settings.png, real-input-person.png and real-input-notebook.png.
+# real-input-settings.png, real-input-settings-sync.png, real-input-person.png
+# and real-input-notebook.png.
 # Exit 77 (skipped) without xvfb-run or xdotool.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -219,9 +221,23 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool mousemove "$bx" "$by" click 1
   probe bar-twelve || fail "the bar did not take the 12-hour dial"
   shot settings
+  # The calendar page: an address and a user typed, Save clicked; no
+  # server answers there, and nothing asks.
+  read -r px py < <(probe settings-page 8) || fail "no calendar page in the list"
+  xdotool mousemove "$px" "$py" click 1
+  read -r ax ay ux uy sx sy < <(probe settings-sync) || fail "a click on the page list did not show the calendar page"
+  xdotool mousemove "$ax" "$ay" click 1
+  xdotool type --delay 30 "http://127.0.0.1:9/real/cal/"
+  xdotool mousemove "$ux" "$uy" click 1
+  xdotool type --delay 30 "realuser"
+  xdotool mousemove "$sx" "$sy" click 1
+  probe file-holds "${folder}userdata\\caldav.txt" "user=realuser" || fail "Save did not keep the calendar settings"
+  probe file-holds "${folder}userdata\\caldav.txt" "url=http://127.0.0.1:9/real/cal/" || fail "the typed address is not in caldav.txt"
+  sleep 0.5
+  shot settings-sync
   xdotool mousemove "$kx" "$ky" click 1
   probe settings-gone || fail "a click on Close left the settings open"
-  echo "real_input: the settings opened from the menu, switched page, set the 12-hour dial"
+  echo "real_input: the settings opened from the menu, switched page, set the 12-hour dial, kept a typed calendar address"
 
   xdotool mousemove "$cx" "$cy" click 3
   probe menu-open || fail "a right click on the bar opened no menu"

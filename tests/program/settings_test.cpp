@@ -21,6 +21,8 @@
 namespace zel::test {
 namespace {
 
+// The panel after the pages, shown by the uninstall button.
+constexpr int kUninstallPanel = 9;
 constexpr const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 std::wstring RunValue(HKEY root) {
@@ -90,7 +92,7 @@ class Settings : public testing::Test {
     program.reset();
   }
 
-  // The page panels in their order (the ninth is the uninstall panel).
+  // The page panels in their order (the tenth is the uninstall panel).
   HWND Panel(int page) {
     int seen = 0;
     for (HWND child = GetWindow(settings, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -153,7 +155,7 @@ TEST_F(Settings, EveryOptionChangesItsFieldAndReachesTheFilesAtExit) {
     Install(edition);
     ASSERT_TRUE(Open()) << OpenBoxText();
     EXPECT_TRUE(IsWindowVisible(Panel(0)));
-    for (int p = 1; p <= 8; ++p) EXPECT_FALSE(IsWindowVisible(Panel(p))) << p;
+    for (int p = 1; p <= kUninstallPanel; ++p) EXPECT_FALSE(IsWindowVisible(Panel(p))) << p;
     EXPECT_TRUE(WaitFor([&] { return ThreadInfo(settings).hwndFocus == Pages(); }, 5000));
     EXPECT_EQ(WindowText(settings), Tx(T().SettingsCaption));
     // Tab walks through the shown page and the page list only.
@@ -523,13 +525,13 @@ TEST_F(Settings, UninstallRemovesExactlyTheChosenPartsAndEndsWithTheProgramFiles
       EXPECT_EQ(sure.Result().Text, Tx(T().UninstallQuestion));
     }
     BoxGone();
-    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(Panel(8)) != FALSE; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(Panel(kUninstallPanel)) != FALSE; }, 5000));
     for (int b : c.boxes) {
-      HWND box = Control(8, Tx(T().UninstallBoxes[static_cast<size_t>(b)]));
+      HWND box = Control(kUninstallPanel, Tx(T().UninstallBoxes[static_cast<size_t>(b)]));
       Click(box);
       ASSERT_TRUE(WaitFor([&] { return Checked(box); }, 5000));
     }
-    Click(Control(8, Tx(T().UninstallRunText)));
+    Click(Control(kUninstallPanel, Tx(T().UninstallRunText)));
     if (c.ends) {
       EXPECT_EQ(program->WaitExit(), 0);
     } else {

@@ -96,7 +96,7 @@ void ShootSettings(Program& program, HWND bar, const std::wstring& suffix) {
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
   };
-  for (int page = 0; page < 8; ++page) {
+  for (int page = 0; page < 9; ++page) {
     select(settings, pages, page);
     // The page's first list shows something chosen: a library's melodies,
     // a hotkey's binding.

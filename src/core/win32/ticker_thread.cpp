@@ -21,6 +21,9 @@ class TGt : public TThread {
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     EnableShutdownPrivilege(app.IsNT);
     TickerStart(app.Core);
+    // Only a table that has been read may be synced: an empty one would
+    // read as every event deleted here.
+    if (app.Hooks.StartSync) app.Hooks.StartSync(app);
     while (!app.Core.Quitting) {
       TickerPass(app.Core);
       // A quit request ends the wait.

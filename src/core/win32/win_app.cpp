@@ -155,6 +155,7 @@ void InitApp(TApp& app, const TAppHooks& hooks, bool setupArgument) {
 void ShutDownApp(TApp& app) {
   if (app.ShutDownDone.exchange(true)) return;
   AppCore& core = app.Core;
+  if (app.Hooks.StopSync) app.Hooks.StopSync(app);
   {
     std::lock_guard<std::recursive_mutex> g(core.Store.TableLock);
     if (!core.UserDataRemoved || core.Store.TableChanged)

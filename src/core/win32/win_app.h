@@ -53,6 +53,10 @@ struct TAppHooks {
   void (*RunAction)(TApp& app, const TEventRec& event, bool trial) = nullptr;
   // Work in progress finished before the program ends (a recording).
   void (*FinishWork)(TApp& app) = nullptr;
+  // The calendar sync's thread: started by the ticker once it has read the
+  // table, ended before the final save.
+  void (*StartSync)(TApp& app) = nullptr;
+  void (*StopSync)(TApp& app) = nullptr;
 };
 
 struct TApp {

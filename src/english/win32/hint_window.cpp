@@ -3,8 +3,10 @@
 #include <memory>
 #include <mutex>
 
+#include "calsync/win32/sync_thread.h"
 #include "core/win32/win_app.h"
 #include "english/hint_text.h"
+#include "resources/texts.h"
 #include "toolkit/win32/single_window.h"
 #include "toolkit/win32/thread.h"
 
@@ -22,6 +24,12 @@ struct HintShared {
 constexpr int kHintWidth = 220;
 constexpr int kHintHeight = 18;
 
+// The last calendar sync, once a server is set.
+std::string SyncHintPart() {
+  if (SyncSettingsNow().Url.empty()) return std::string();
+  return TextsOf(kProgramEdition).SyncConflictCaption + ": " + LastSyncResult() + " . . . ";
+}
+
 class THTrd : public TThread {
  public:
   THTrd(TApp& app, HWND window, std::shared_ptr<HintShared> shared)
@@ -36,7 +44,8 @@ class THTrd : public TThread {
       GetCursorPos(&at);
       if (WindowFromPoint(at) != bar) break;
       if (i == 100) {
-        text = Wide(BuildHintText(app.Core.Today().Now, app.Core.Today().EventsToday));
+        text = Wide(BuildHintText(app.Core.Today().Now, app.Core.Today().EventsToday) +
+                    SyncHintPart());
         i = 0;
       }
       if (!text.empty()) text = text.substr(1) + text[0];

@@ -9,6 +9,7 @@
 
 #include "alarm/win32/actions.h"
 #include "alarm/win32/melody_player.h"
+#include "calsync/win32/sync_thread.h"
 #include "core/data_folders.h"
 #include "core/win32/autostart.h"
 #include "core/win32/instance_lock.h"
@@ -54,6 +55,8 @@ TAppHooks ProgramHooks() {
   hooks.StopMelody = [](TApp&) { StopMelody(); };
   hooks.RunAction = ExecuteAction;
   hooks.FinishWork = CloseVoiceRecorder;
+  hooks.StartSync = StartSync;
+  hooks.StopSync = StopSync;
   return hooks;
 }
 

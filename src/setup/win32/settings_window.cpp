@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "calsync/win32/sync_thread.h"
+
 #include "core/hotkey_entries.h"
 #include "core/uninstall_batch.h"
 #include "core/win32/autostart.h"
@@ -26,8 +28,11 @@
 namespace zel {
 namespace {
 
-constexpr int kPages = 8;
-constexpr int kUninstallPanel = 8;
+constexpr int kSyncPage = 8;
+constexpr int kUninstallPanel = 9;
+// The last sync's line is read again this often while the window is open.
+constexpr UINT kResultTimerMs = 1000;
+constexpr UINT_PTR kResultTimer = 1;
 constexpr int kPanelLeft = 230, kPanelTop = 5, kPanelWidth = 365, kPanelHeight = 290;
 // The width of a control across the page.
 constexpr int kInner = kPanelWidth - 24;
@@ -53,6 +58,7 @@ class MySetupWindow : public TSingleWindow {
     Bind(WM_CLOSE, &MySetupWindow::OnClose);
     Bind(WM_CTLCOLORLISTBOX, &MySetupWindow::OnColorList);
     Bind(WM_CTLCOLORBTN, &MySetupWindow::OnColorButton);
+    Bind(WM_TIMER, &MySetupWindow::OnTimer);
     BindKey(WM_KEYDOWN, &MySetupWindow::OnKeyDown);
     BindKey(WM_KEYUP, &MySetupWindow::OnKeyUp);
   }
@@ -92,6 +98,7 @@ class MySetupWindow : public TSingleWindow {
     CreateHotkeyPage(Panel(5));
     CreateIconPage(Panel(6));
     CreateOtherPage(Panel(7));
+    CreateSyncPage(Panel(kSyncPage));
     CreateUninstallPanel(Panel(kUninstallPanel));
     HelpButton = Button(Handle, {kPanelLeft, 300, 40, 28}, L"?");
     CloseButton = Button(Handle, {495, 300, 100, 28}, Wide(T().HelpCloseText));
@@ -219,6 +226,45 @@ class MySetupWindow : public TSingleWindow {
     WidthLabel = Label(p, {266, 180, 85, 18}, L"----");
   }
 
+  HWND LineEdit(HWND p, TRect rect, const std::wstring& text, bool password) {
+    HWND edit = Styled(CreateEdit({.parent = p, .instance = app_.Instance, .rect = rect,
+                                   .text = text, .edge = true}),
+                       p);
+    // One line: no scroll bar.
+    SetWindowLongPtrW(edit, GWL_STYLE, GetWindowLongPtrW(edit, GWL_STYLE) & ~WS_VSCROLL);
+    SetWindowPos(edit, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    if (password) SendMessageW(edit, EM_SETPASSWORDCHAR, L'*', 0);
+    return edit;
+  }
+
+  // The calendar sync: the password is shown empty; an empty field keeps
+  // the one the Credential Manager holds.
+  void CreateSyncPage(HWND p) {
+    const auto& l = T().SyncLabels;
+    const TSyncSettings s = SyncSettingsNow();
+    Label(p, {10, 8, kInner, 18}, Wide(l[0]));
+    SyncAddress = LineEdit(p, {10, 28, kInner, 24}, WideFromUtf8(s.Url), false);
+    Label(p, {10, 64, 120, 18}, Wide(l[1]));
+    SyncUser = LineEdit(p, {130, 60, kInner - 120, 24}, WideFromUtf8(s.User), false);
+    Label(p, {10, 96, 120, 18}, Wide(l[2]));
+    SyncPassword = LineEdit(p, {130, 92, kInner - 120, 24}, L"", true);
+    Label(p, {10, 128, 170, 18}, Wide(l[3]));
+    SyncInterval = Styled(CreateComboBox({.parent = p, .instance = app_.Instance,
+                                          .rect = {190, 124, kInner - 180, 200},
+                                          .dropDownList = true}),
+                          p);
+    for (int i = 0; i < static_cast<int>(std::size(kSyncIntervals)); ++i) {
+      ComboAdd(SyncInterval, std::to_wstring(kSyncIntervals[i]));
+      if (kSyncIntervals[i] == s.IntervalMinutes) ComboSelectIndex(SyncInterval, i);
+    }
+    SyncSave = Button(p, {10, 160, 165, kRow}, Wide(l[4]));
+    SyncNowButton = Button(p, {186, 160, 165, kRow}, Wide(l[5]));
+    Label(p, {10, 200, kInner, 18}, Wide(l[6]));
+    SyncResult = Label(p, {10, 220, kInner, 60}, Wide(LastSyncResult()));
+    SetTimer(Handle, kResultTimer, kResultTimerMs, nullptr);
+  }
+
   void CreateUninstallPanel(HWND p) {
     for (int i = 0; i < 7; ++i)
       UninstallBoxes[i] = Box(p, {10, 8 + 28 * i, kInner, 22}, T().UninstallBoxes[i]);
@@ -274,6 +320,12 @@ class MySetupWindow : public TSingleWindow {
       case kFocusPages: return Pages;
       case kFocusTwelveHour: return Flags[5];
       case kFocusSundayFirst: return Flags[6];
+      case kFocusSyncAddress: return SyncAddress;
+      case kFocusSyncUser: return SyncUser;
+      case kFocusSyncPassword: return SyncPassword;
+      case kFocusSyncInterval: return SyncInterval;
+      case kFocusSyncSave: return SyncSave;
+      case kFocusSyncNow: return SyncNowButton;
       default: break;
     }
     if (position >= kFocusUninstallBox && position < kFocusUninstallRun)
@@ -375,6 +427,8 @@ class MySetupWindow : public TSingleWindow {
     if (w == PurgeButton) return AskPurgeSounds();
     if (w == ClockFormatButton) return EditClockFormat();
     if (w == WiderButton || w == NarrowerButton) return StepBarWidth(w == WiderButton);
+    if (w == SyncSave) return SaveSyncPage();
+    if (w == SyncNowButton) return SyncNow();
   }
 
   int Ask(const std::string& text, const std::string& caption, UINT flags) {
@@ -589,9 +643,36 @@ class MySetupWindow : public TSingleWindow {
     if (HWND bar = app_.Main.OpenHandle()) SendMessageW(bar, kMsgBarWidth, 0, 0);
   }
 
+  // ---- page 8: the calendar sync
+
+  void SaveSyncPage() {
+    TSyncSettings s;
+    s.Url = Utf8FromWide(ControlText(SyncAddress));
+    s.User = Utf8FromWide(ControlText(SyncUser));
+    const int interval = ComboSelectedIndex(SyncInterval);
+    s.IntervalMinutes = interval >= 0 ? kSyncIntervals[interval] : kDefaultSyncInterval;
+    std::wstring typed = ControlText(SyncPassword);
+    std::string password = Utf8FromWide(typed);
+    SecureZeroMemory(typed.data(), typed.size() * sizeof(wchar_t));
+    const std::string refused = ChangeSyncSettings(app_, s, password);
+    SecureZeroMemory(password.data(), password.size());
+    SetControlText(SyncPassword, L"");
+    SetControlText(SyncResult, Wide(LastSyncResult()));
+    if (!refused.empty())
+      Tell(T().SyncSettingsNotSaved + FromUtf8(kProgramEdition, refused), MB_ICONERROR);
+  }
+
+  void OnTimer(TMessage&) {
+    const std::wstring result = Wide(LastSyncResult());
+    if (ControlText(SyncResult) != result) SetControlText(SyncResult, result);
+  }
+
   // ---- the window
 
-  void CloseSettings() { Destroy(); }
+  void CloseSettings() {
+    KillTimer(Handle, kResultTimer);
+    Destroy();
+  }
   void OnClose(TMessage&) { CloseSettings(); }
 
   LRESULT OnKeyDown(const TKeyData& key) { return RunKey(true, key); }
@@ -640,6 +721,8 @@ class MySetupWindow : public TSingleWindow {
   HWND IconLibraries = nullptr, ChooseIconsButton = nullptr;
   HWND DefaultAction = nullptr, ClockFormatButton = nullptr;
   HWND WiderButton = nullptr, NarrowerButton = nullptr, WidthLabel = nullptr;
+  HWND SyncAddress = nullptr, SyncUser = nullptr, SyncPassword = nullptr, SyncInterval = nullptr;
+  HWND SyncSave = nullptr, SyncNowButton = nullptr, SyncResult = nullptr;
 };
 
 }  // namespace

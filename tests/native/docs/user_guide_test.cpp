@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "calsync/sync_settings.h"
 #include "core/data_folders.h"
 #include "native/core/places_seam.h"
 #include "resources/texts.h"
@@ -77,8 +78,9 @@ TEST(UserGuide, NamesOnlyTheProgramsOwnDataFilesAndFolders) {
   const TPaths own = MakePaths(d);
   std::set<std::string> names = {d.AppDataDir};
   const std::string data = d.DataDir;
+  const std::string syncSettings = SyncSettingsPath(own.WorkFile);
   for (const std::string* path :
-       {&own.TuningFile, &own.SysTuningFile, &own.UserDataDir, &own.SoundsDir, &own.BatchsDir,
+       {&syncSettings, &own.TuningFile, &own.SysTuningFile, &own.UserDataDir, &own.SoundsDir, &own.BatchsDir,
         &own.FlashDir, &own.WorkFile, &own.FlashFile, &own.PeopleFile, &own.OrgFile,
         &own.PeopleBackup, &own.OrgBackup, &own.MusicLibrary, &own.IconLibrary}) {
     for (const std::string& base : {data, std::string("C:\\Zelmora\\")})

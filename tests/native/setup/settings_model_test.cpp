@@ -55,10 +55,11 @@ TEST(SettingsModel, TheBarWidthStepsTenPixelsWithinItsBounds) {
 }
 
 TEST(SettingsModel, TabSkipsWhatCannotTakeTheFocusAndWrapsAround) {
-  EXPECT_EQ(kSettingsFocusPositions, 40);
+  EXPECT_EQ(kSettingsFocusPositions, 46);
   const auto all = [](int) { return true; };
   EXPECT_EQ(SettingsFocusNext(kSettingsFocusStart, all), kFocusPages);
-  EXPECT_EQ(SettingsFocusNext(kFocusSundayFirst, all), kFocusDefaultAction);
+  EXPECT_EQ(SettingsFocusNext(kFocusSundayFirst, all), kFocusSyncAddress);
+  EXPECT_EQ(SettingsFocusNext(kFocusSyncNow, all), kFocusDefaultAction);
   // Only the page 7 controls and the page list are shown.
   const auto pageSeven = [](int p) {
     return p == kFocusDefaultAction || p == kFocusPages || p == kFocusTwelveHour ||
