@@ -115,6 +115,11 @@ bool SaveSyncState(OsSeam& os, const std::string& path, const TSyncState& state)
   return !SaveWholeFileQuietly(os, path, SyncStateText(state), kStateSteps).empty();
 }
 
+bool ForgetSyncState(OsSeam& os, const std::string& path) {
+  if (os.RemoveFile(path) == 0) return false;
+  return os.FileStamp(path) >= 0;  // a file that was not there is forgotten too
+}
+
 std::string SyncStatePath(const std::string& workFile) { return workFile + ".sync"; }
 
 }  // namespace zel

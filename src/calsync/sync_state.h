@@ -41,6 +41,12 @@ std::string SyncStateText(const TSyncState& state);
 // False when the text is not a whole state file.
 bool ParseSyncState(const std::string& text, TSyncState& out);
 
+// Forgets what the last sync left (the file goes), for a table that could
+// not be read: against it every event would look deleted here and be
+// deleted on the server. Without a state the next pass takes the server's
+// events back in instead. True on failure.
+bool ForgetSyncState(OsSeam& os, const std::string& path);
+
 // The record's content as the sync compares it: every field a user or a
 // calendar sets, in the exchange line's form; not the slot it sits in.
 std::uint64_t RecordDigest(const TEventRec& e);

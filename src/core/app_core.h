@@ -56,6 +56,9 @@ struct AppCore {
   // dropped from memory with it, and the exit writes them back only when
   // they changed since.
   std::atomic<bool> UserDataRemoved{false};
+  // The work file could not be read at start: the table in memory is not
+  // the one a calendar sync last saw.
+  std::atomic<bool> WorkLoadDamaged{false};
   // The exchange asked for; written before ExchangeRequest is raised.
   // (under the table lock).
   TExchangeRequest Exchange;

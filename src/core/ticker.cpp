@@ -122,7 +122,7 @@ void TickerStart(AppCore& app) {
   app.SoundPurgeRequest = false;
   const TEventRec now = ReadClock(app);
   AsideResult aside;
-  LoadWork(app.Store, app.Os, app.Paths.WorkFile, &aside);
+  app.WorkLoadDamaged = LoadWork(app.Store, app.Os, app.Paths.WorkFile, &aside) == WorkLoad::Damaged;
   TellIfNotKeptAside(app, app.Paths.WorkFile, aside);
   {
     Guard g(app.Store.TableLock);

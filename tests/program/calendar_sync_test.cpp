@@ -203,5 +203,39 @@ TEST_F(CalendarSync, ADamagedSettingsFileIsToldAndKeptAside) {
   EXPECT_TRUE(ReadFileBytes(install + L"userdata\\vell.rwo.sync").empty());  // no pass ran
 }
 
+
+// A work file that cannot be read leaves an empty table, which the last
+// sync's state would take for every event deleted here: the state is
+// forgotten instead, and the pass takes the server's events back in.
+TEST_F(CalendarSync, ADamagedWorkFileTakesTheServersEventsBackInsteadOfDeletingThem) {
+  const std::wstring install = FreshInstall(Ed::Ru);
+  TWorkRecord work{};
+  work.Events[0] = MakeEvent(2027, 1, 5, 10, 30, kPeriodOnce, kActionNone, "Позвонить маме", 1);
+  WriteWork(install, work);
+  {
+    Program program(install);
+    ASSERT_TRUE(SaveSyncPage(program, kPassword)) << OpenBoxText();
+    ASSERT_TRUE(ResultHolds(W("отправлено 1"))) << Result() << OpenBoxText();
+    ASSERT_TRUE(program.Close(settings));
+    program.Exit();
+    ASSERT_EQ(program.WaitExit(), 0);
+  }
+  WriteFileBytes(install + L"userdata\\vell.rwo", "damaged", 7);
+  Program program(install);
+  const std::string want = FromUtf8(Edition::Russian, "Позвонить маме");
+  // Whatever the start tells about the damaged file is answered meanwhile.
+  EXPECT_TRUE(WaitFor([&] {
+    if (HWND box = FindBox(L"Zelmora", program.Info.dwProcessId))
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    for (const TEventRec& e : ReadWork(install).Events)
+      if (e.Slot != 0 && e.Message.Get() == want) return true;
+    return false;
+  }, 30000)) << OpenBoxText();
+  EXPECT_EQ(ReadFileBytes(install + L"userdata\\vell.rwo.bad"), "damaged");
+  EXPECT_TRUE(WaitFor([&] { return !FindBox(L"Zelmora", program.Info.dwProcessId); }));
+  program.Exit();
+  EXPECT_EQ(program.WaitExit(), 0);
+}
+
 }  // namespace
 }  // namespace zel::test

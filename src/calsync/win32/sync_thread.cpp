@@ -132,6 +132,11 @@ class TSyncThread : public TThread {
       app.Core.Store.TableChanged = false;
       return false;
     };
+    // The event the dialog edits is left for a later pass: its OK would
+    // write the dialog's copy over what the sync put in.
+    setup.slotBusy = [&app](int slot) {
+      return app.EventDialog.Open.load() && app.Core.Store.EditBuffer.Slot == slot;
+    };
     const TSyncReport r = RunSyncPass(app.Core.Store, app.Core.Os, *dav, setup);
     SetResult(SyncResultText(kProgramEdition, r, now));
     if (r.Received > 0 || r.RemovedHere > 0) {
@@ -164,6 +169,8 @@ void StartSync(TApp& app) {
     app.Seam.ShowLater(true, TextsOf(kProgramEdition).SyncSettingsDamaged +
                                  FromUtf8(kProgramEdition, aside.Aside),
                        TextsOf(kProgramEdition).AppCaption, MB_ICONERROR);
+  if (app.Core.WorkLoadDamaged && ForgetSyncState(app.Core.Os, SyncStatePath(app.Core.Paths.WorkFile)))
+    settings.Url.clear();  // no pass may run against the state of another table
   {
     std::lock_guard<std::mutex> g(Shared().Lock);
     Shared().Settings = settings;
