@@ -43,17 +43,28 @@ bool ParseNumber(const std::string& s, int base, std::uint64_t max, std::uint64_
   return out <= max;
 }
 
+// FNV-1a.
+std::uint64_t BytesDigest(const void* data, std::size_t size) {
+  std::uint64_t h = 14695981039346656037ull;
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) {
+    h ^= bytes[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
 }  // namespace
 
 std::uint64_t RecordDigest(const TEventRec& e) {
   // The exchange line: every field in its canonical form (booleans as
   // booleans, texts to their length), which an iCalendar round trip keeps.
-  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : EventToLine(e)) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
+  const std::string line = EventToLine(e);
+  return BytesDigest(line.data(), line.size());
+}
+
+std::uint64_t TableBytesDigest(const TWorkRecord& work) {
+  return BytesDigest(&work.Events, sizeof work.Events);
 }
 
 std::string SyncStateText(const TSyncState& s) {

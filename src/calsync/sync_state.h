@@ -51,6 +51,10 @@ bool ForgetSyncState(OsSeam& os, const std::string& path);
 // calendar sets, in the exchange line's form; not the slot it sits in.
 std::uint64_t RecordDigest(const TEventRec& e);
 
+// A digest of the table's raw bytes: cheap enough to take often under the
+// table's lock, to notice that something changed (not what).
+std::uint64_t TableBytesDigest(const TWorkRecord& work);
+
 // The state file of a work file: beside it, its name and ".sync".
 std::string SyncStatePath(const std::string& workFile);
 

@@ -52,13 +52,11 @@ void SetResult(const std::string& text) {
   Shared().Result = text;
 }
 
-// A digest of the whole table, taken under its lock; the lock is held only
-// for the sum.
+// Taken every second: the raw bytes, not each record's exchange line, so
+// the table's lock is held only for a quick sum.
 std::uint64_t TableDigest(TEventStore& store) {
   std::lock_guard<std::recursive_mutex> g(store.TableLock);
-  std::uint64_t h = 1469598103934665603ull;
-  for (const TEventRec& e : store.Work.Events) h = (h ^ RecordDigest(e)) * 1099511628211ull;
-  return h;
+  return TableBytesDigest(store.Work);
 }
 
 class TSyncThread : public TThread {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "calsync/sync_state.h"
 #include "support/make_event.h"
@@ -94,6 +95,18 @@ TEST(SyncState, DigestFollowsContentNotSlot) {
   TEventRec c = a;
   c.Disabled = kTrue;
   EXPECT_NE(RecordDigest(a), RecordDigest(c));
+}
+
+// The sync thread's watch: any change in any slot is seen.
+TEST(SyncState, TableDigestSeesAChangeInAnySlot) {
+  auto work = std::make_unique<TWorkRecord>();
+  const std::uint64_t empty = TableBytesDigest(*work);
+  for (int slot : {0, kSlotCount - 1}) {
+    auto changed = std::make_unique<TWorkRecord>(*work);
+    changed->Events[slot] = test::MakeEvent(2027, 3, 1, 9, 30, 4);
+    EXPECT_NE(TableBytesDigest(*changed), empty) << slot;
+  }
+  EXPECT_EQ(TableBytesDigest(*work), empty);
 }
 
 }  // namespace
