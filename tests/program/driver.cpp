@@ -304,6 +304,15 @@ void PostKey(HWND window, UINT msg, WPARAM key) {
   PostMessageW(window, msg, key, bits);
 }
 
+void PostClick(HWND control, POINT at, WPARAM keys) {
+  POINT screen = at;
+  ClientToScreen(control, &screen);
+  SetCursorPos(screen.x, screen.y);
+  const LPARAM where = MAKELPARAM(at.x, at.y);
+  PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON | keys, where);
+  PostMessageW(control, WM_LBUTTONUP, keys, where);
+}
+
 CtrlState::CtrlState(HWND windowOfTheThread, BYTE state)
     : thread_(GetWindowThreadProcessId(windowOfTheThread, nullptr)) {
   AttachThreadInput(GetCurrentThreadId(), thread_, TRUE);

@@ -121,6 +121,12 @@ void PressCtrlAlt(WORD key);
 // program's message loop offers it to the window's top-level ancestor).
 void PostKey(HWND window, UINT msg, WPARAM key);
 
+// A left press and release posted at a client point of `control`, with the
+// pointer put there first: a tree or list view tracks the pointer between
+// press and release for a drag, and a mouse move the system sends from
+// wherever the pointer sat would turn the click into one.
+void PostClick(HWND control, POINT at, WPARAM keys = 0);
+
 // Ctrl as the program reads it while it handles a key or click message, for
 // the life of the object: the test's thread shares the input state of the
 // window's thread, with Ctrl's state byte set in it (0x80 held; 0x01 not

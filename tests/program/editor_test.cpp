@@ -138,9 +138,7 @@ class EditorTest : public testing::Test {
 
   // A press and release of the left button, posted at a client point.
   static void Click(HWND control, const RECT& r, WPARAM keys = 0) {
-    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
-    PostMessageW(control, WM_LBUTTONUP, keys, at);
+    PostClick(control, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, keys);
   }
   void ClickRow(LPARAM slot, WPARAM keys = 0) { Click(list, ListViewRowRect(list, RowOf(slot)), keys); }
   // The tree item that runs a command (the groups run none: found by text).

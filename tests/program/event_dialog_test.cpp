@@ -499,9 +499,7 @@ TEST_F(EventDialogTest, AnEditedEventStaysInItsSlot) {
   HWND list = WaitChild(editor, L"SysListView32");
   ASSERT_TRUE(WaitFor([&] { return ListViewCount(list) == 1; }));
   const RECT row = ListViewRowRect(list, 0);
-  const LPARAM at = MAKELPARAM(row.left + 5, (row.top + row.bottom) / 2);
-  PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageW(list, WM_LBUTTONUP, 0, at);
+  zel::test::PostClick(list, {row.left + 5, (row.top + row.bottom) / 2});
   dialog = program->WaitWindow(L"MyAlarmDlg:");
   ASSERT_TRUE(dialog);
   WaitChild(dialog, L"ListBox", kFiles);

@@ -37,9 +37,7 @@ HTREEITEM ItemOf(HWND tree, int command) {
 
 void Click(HWND tree, HTREEITEM item) {
   const RECT r = TreeViewItemRect(tree, item);
-  const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageW(tree, WM_LBUTTONUP, 0, at);
+  PostClick(tree, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
 void Report(const char* what, std::vector<double> times) {

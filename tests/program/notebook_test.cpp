@@ -96,9 +96,7 @@ class NotebookTest : public testing::Test {
   std::string People() { return ReadFileBytes(Data(L"peoples.txt")); }
 
   static void Click(HWND control, const RECT& r) {
-    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(control, WM_LBUTTONUP, 0, at);
+    PostClick(control, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   }
   HTREEITEM ItemOf(int command, const std::wstring& text = L"") {
     for (const TreeEntry& e : TreeViewItems(tree))

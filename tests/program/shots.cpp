@@ -123,9 +123,7 @@ void ClickNotebookItem(HWND tree, int command) {
   for (const TreeEntry& e : TreeViewItems(tree)) {
     if (e.Data != command) continue;
     const RECT r = TreeViewItemRect(tree, e.Item);
-    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(tree, WM_LBUTTONUP, 0, at);
+    PostClick(tree, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     WaitFor([&] { return TreeViewSelection(tree) == nullptr; }, 5000);
     return;
   }
@@ -155,9 +153,8 @@ void ShootNotebook(Ed edition) {
   WaitFor([&] { return ListViewCount(list) == 1001; });
   SaveScreen((L"notebook" + suffix).c_str());
   const RECT row = ListViewRowRect(list, 0);
-  const LPARAM at = MAKELPARAM((row.left + row.right) / 2, row.top + 8);
-  PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageW(list, WM_LBUTTONUP, 0, at);
+  const POINT at{(row.left + row.right) / 2, row.top + 8};
+  PostClick(list, at);
   if (HWND person = program.WaitWindow(L"MyPeopleDlg:")) {
     ListViewFocus(WaitChild(person, WC_LISTVIEWW), 1);
     SaveScreen((L"person" + suffix).c_str());
@@ -165,8 +162,7 @@ void ShootNotebook(Ed edition) {
   }
   ClickNotebookItem(tree, kNbAllOrgs);
   WaitFor([&] { return ListViewCount(list) == 1001; });
-  PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageW(list, WM_LBUTTONUP, 0, at);
+  PostClick(list, at);
   if (HWND org = program.WaitWindow(L"MyOrgDlg:")) {
     ListViewFocus(WaitChild(org, WC_LISTVIEWW), 15);
     SaveScreen((L"org" + suffix).c_str());
