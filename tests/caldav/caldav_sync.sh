@@ -1,9 +1,10 @@
 #!/bin/bash
 # vellctl caldav-sync against a real CalDAV server (Debian's Radicale on a
 # free loopback port): two work files stand for two computers, Debian's
-# python3-caldav for a phone; then the faults (server gone in the middle of
-# a pass, wrong password, a self-signed certificate, a resource changed
-# between the listing and the write).
+# python3-caldav for a phone; the same through a proxy that plays a server
+# without sync-collection and one whose disk fills up; then the faults
+# (server gone in the middle of a pass, wrong password, a self-signed
+# certificate, a resource changed between the listing and the write).
 # Usage: caldav_sync.sh PATH-TO-VELLCTL   (one with a transport: vellctl.exe)
 set -uo pipefail
 VELLCTL="$1"
@@ -11,8 +12,9 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 PY=/usr/bin/python3
 T="$(mktemp -d)"
 source "$HERE/radicale.sh"
+source "$HERE/limited_server.sh"
 source "$HERE/../cli/exchange_line.sh"
-trap 'stop_radicale; rm -rf "$T"' EXIT
+trap 'stop_limited; stop_radicale; rm -rf "$T"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -25,7 +27,8 @@ export ZEL_CALDAV_PASSWORD=alice-secret
 sync() { "$VELLCTL" caldav-sync "$1" "${2:-$URL}" --user alice >"$T/out" 2>"$T/err"; }
 must_sync() { sync "$1" || fail "$2: the pass of $(basename "$1") ended with $? ($(cat "$T/err"))"; }
 events() { "$VELLCTL" export "$1" | sort; }
-same() { diff <(events "$T/a.rwo") <(events "$T/b.rwo") >/dev/null || fail "$1: A and B differ"; }
+# same WHAT [WORK WORK]: the two computers (A and B unless named) hold the same events.
+same() { diff <(events "${2:-$T/a.rwo}") <(events "${3:-$T/b.rwo}") >/dev/null || fail "$1: A and B differ"; }
 on_phone() { phone summaries >"$T/phone.txt" && grep -qxF -- "$1" "$T/phone.txt"; }
 has() { "$VELLCTL" list "$1" >"$T/list.txt" && grep -qF -- "$2" "$T/list.txt"; }
 count() { "$VELLCTL" list "$1" | tail -n +2 | wc -l; }
@@ -134,6 +137,99 @@ if "$PY" "$HERE/../cli/ics_expand.py" "$T/bob.ics" "$FROM" "$TO" >"$T/phone-minu
 else
   fail "the phone could not expand the program's events"
 fi
+
+# --- a server without sync-collection, and one whose disk is full ----------
+# limited_server.py stands before Radicale: it refuses sync-collection, so
+# every listing is the PROPFIND one, and while $T/full exists it answers
+# every PUT 507. Two new computers on a collection of their own.
+phone make-calendar limited || fail "no calendar for the limited server"
+start_limited "$T/full" || exit 1
+LURL="$LIMITED_BASE/alice/limited/"
+lphone() { "$PY" "$HERE/phone.py" "$BASE/alice/limited/" alice alice-secret "$@"; }
+summaries() { lphone summaries >"$T/phone.txt" || fail "the phone could not read the limited calendar"; }
+# A pass through the proxy that must end well, having listed by PROPFIND.
+via_limited() {
+  : >"$T/limited.log"
+  sync "$1" "$LURL" ||
+    fail "$2: the pass of $(basename "$1") through the limited server ended with $? ($(cat "$T/err"))"
+  grep -q "^PROPFIND /alice/limited/ depth=1 -> 207 forwarded" "$T/limited.log" ||
+    fail "$2: the pass did not list by PROPFIND: $(tr '\n' ';' <"$T/limited.log")"
+}
+LA="$T/la.rwo" LB="$T/lb.rwo"
+# Dentist last: deleting it keeps Walk the dog in its slot, so the pass
+# deletes one resource and changes none.
+{
+  line 0 18 1 1 2000 "vell1_period:2" "vell1_message:Walk the dog"
+  line 0 10 2 5 2030 "vell1_message:Dentist"
+} >"$T/la.txt"
+"$VELLCTL" import "$LA" "$T/la.txt" >/dev/null
+via_limited "$LA" "first pass, limited"
+grep -q "^2 sent, 0 received" "$T/out" || fail "A's first pass did not send its 2 events: $(cat "$T/out")"
+grep -q "^REPORT /alice/limited/ depth=- -> 403 refused" "$T/limited.log" ||
+  fail "the proxy did not refuse the sync-collection listing"
+via_limited "$LB" "first pass, limited"
+grep -q "^0 sent, 2 received" "$T/out" || fail "B's first pass did not receive 2 events: $(cat "$T/out")"
+same "an event made in A appears in B (PROPFIND)" "$LA" "$LB"
+has "$LB" "Dentist" || fail "B did not get A's events through the PROPFIND listing"
+summaries
+[ "$(wc -l <"$T/phone.txt")" = 2 ] || fail "the limited server holds $(wc -l <"$T/phone.txt") objects, not 2"
+
+edit "$LB" 's/Walk the dog/Walk the dog twice/'
+via_limited "$LB" "change, limited"
+via_limited "$LA" "change, limited"
+has "$LA" "Walk the dog twice" || fail "B's change did not reach A through the PROPFIND listing"
+
+edit "$LA" '/Dentist/d'
+via_limited "$LA" "delete, limited"
+grep -q "^0 sent, 0 received, 1 deleted on the server" "$T/out" || fail "A's delete was not sent alone: $(cat "$T/out")"
+via_limited "$LB" "delete, limited"
+grep -q "^0 sent, 0 received, 0 deleted on the server, 1 removed here" "$T/out" ||
+  fail "B did not remove the deleted event alone: $(cat "$T/out")"
+has "$LB" "Dentist" && fail "A's delete did not leave B through the PROPFIND listing"
+summaries
+grep -qx "Dentist" "$T/phone.txt" && fail "A's delete left the event on the limited server"
+
+uid="$(lphone uid-of "Walk the dog twice")"
+lphone change "$uid" "Walk the cat" || fail "the phone could not change A's event"
+via_limited "$LA" "phone change, limited"
+has "$LA" "Walk the cat" || fail "the phone's change did not reach A through the PROPFIND listing"
+via_limited "$LB" "phone change, limited"
+same "after the phone's change (PROPFIND)" "$LA" "$LB"
+via_limited "$LA" "nothing to do, limited"
+grep -q "^0 sent, 0 received" "$T/out" || fail "a pass with nothing to do did something: $(cat "$T/out")"
+
+# The disk full: a new event and a change stay here for the next pass, the
+# server keeps what it had.
+line 0 9 3 6 2030 "vell1_message:Tax return" >"$T/tax.txt"
+"$VELLCTL" import "$LA" "$T/tax.txt" >/dev/null
+edit "$LA" 's/Walk the cat/Walk the cat at noon/'
+touch "$T/full"
+: >"$T/limited.log"
+sync "$LA" "$LURL"
+status=$?
+[ "$status" = 1 ] || fail "a pass with the storage full ended with $status, not 1"
+grep -qF '"Tax return" not sent: the server'\''s storage is full' "$T/err" ||
+  fail "the full storage was not told for the new event: $(cat "$T/err")"
+grep -qF '"Walk the cat at noon" not sent: the server'\''s storage is full' "$T/err" ||
+  fail "the full storage was not told for the change: $(cat "$T/err")"
+grep -q "^0 sent, 0 received" "$T/out" || fail "the pass with the storage full counted: $(cat "$T/out")"
+grep -q "^PUT .* -> 507 refused" "$T/limited.log" || fail "no PUT met the full disk"
+has "$LA" "Tax return" || fail "the event the server had no room for left A"
+has "$LA" "Walk the cat at noon" || fail "the change the server had no room for left A"
+summaries
+grep -qx "Tax return" "$T/phone.txt" && fail "the event the server had no room for is on the server"
+grep -qx "Walk the cat" "$T/phone.txt" || fail "the server's version changed though its disk was full"
+rm -f "$T/full"
+via_limited "$LA" "room again"
+grep -q "^2 sent, 0 received" "$T/out" || fail "after the disk had room the pass did not send both: $(cat "$T/out")"
+via_limited "$LB" "room again"
+has "$LB" "Tax return" || fail "B did not get the event once the disk had room"
+same "after the disk had room" "$LA" "$LB"
+summaries
+[ "$(grep -cx "Tax return" "$T/phone.txt")" = 1 ] && [ "$(wc -l <"$T/phone.txt")" = 2 ] &&
+  grep -qx "Walk the cat at noon" "$T/phone.txt" ||
+  fail "after the disk had room the server holds: $(tr '\n' ';' <"$T/phone.txt")"
+stop_limited
 
 # --- the faults ------------------------------------------------------------
 cp "$T/a.rwo" "$T/a.before"
