@@ -22,7 +22,7 @@ bool FixedClock(std::int64_t utc, std::int64_t& local) {
 // Elements from the bytes: '<' starts one (its name up to the next byte
 // below 'a', "x:" names another namespace), '>' ends one, the rest is text.
 void FeedMultistatus(std::string_view in) {
-  zel::MultistatusReader r;
+  zel::MultistatusReader r(zel::Edition::Russian);
   std::size_t i = 0;
   while (i < in.size()) {
     const char c = in[i++];

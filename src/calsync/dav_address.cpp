@@ -20,7 +20,7 @@ bool IsLoopbackHost(std::string_view host) {
   return h.find_first_not_of("0123456789.") == std::string::npos;
 }
 
-std::string ParseDavAddress(std::string_view url, TDavAddress& out) {
+std::optional<SyncSay> ParseDavAddress(std::string_view url, TDavAddress& out) {
   out = TDavAddress{};
   const std::string lower = Lower(url.substr(0, 8));
   std::string_view rest;
@@ -32,21 +32,21 @@ std::string ParseDavAddress(std::string_view url, TDavAddress& out) {
     out.Port = 80;
     rest = url.substr(7);
   } else {
-    return "the address must begin with https:// (or http:// to this computer)";
+    return SyncSay::AddressScheme;
   }
   const std::size_t slash = rest.find('/');
   std::string_view authority = rest.substr(0, slash);
   out.Path = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
   if (authority.find('@') != std::string_view::npos)
-    return "the address must not hold a user name or password; give them apart";
-  if (out.Path.find_first_of("?#") != std::string::npos) return "the address must not hold a query";
+    return SyncSay::AddressHoldsCredentials;
+  if (out.Path.find_first_of("?#") != std::string::npos) return SyncSay::AddressHoldsQuery;
   std::string_view port;
   if (!authority.empty() && authority[0] == '[') {
     const std::size_t close = authority.find(']');
-    if (close == std::string_view::npos) return "the address has a broken host";
+    if (close == std::string_view::npos) return SyncSay::BrokenHost;
     out.Host = std::string(authority.substr(1, close - 1));
     if (close + 1 < authority.size()) {
-      if (authority[close + 1] != ':') return "the address has a broken host";
+      if (authority[close + 1] != ':') return SyncSay::BrokenHost;
       port = authority.substr(close + 2);
     }
   } else {
@@ -54,17 +54,17 @@ std::string ParseDavAddress(std::string_view url, TDavAddress& out) {
     out.Host = std::string(authority.substr(0, colon));
     if (colon != std::string_view::npos) port = authority.substr(colon + 1);
   }
-  if (out.Host.empty()) return "the address names no host";
+  if (out.Host.empty()) return SyncSay::NoHost;
   if (!port.empty() || authority.find(':') != std::string_view::npos) {
     if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos)
-      return "the address has a broken port";
+      return SyncSay::BrokenPort;
     out.Port = std::stoi(std::string(port));
-    if (out.Port < 1 || out.Port > 65535) return "the address has a broken port";
+    if (out.Port < 1 || out.Port > 65535) return SyncSay::BrokenPort;
   }
   if (!out.Secure && !IsLoopbackHost(out.Host))
-    return "plain http is only for a server on this computer; use https";
+    return SyncSay::PlainHttpOnlyHere;
   if (out.Path.back() != '/') out.Path.push_back('/');
-  return {};
+  return std::nullopt;
 }
 
 bool RedirectAllowed(const TDavAddress& from, std::string_view location, std::string& path) {
@@ -74,8 +74,7 @@ bool RedirectAllowed(const TDavAddress& from, std::string_view location, std::st
     return true;
   }
   TDavAddress to;
-  const std::string why = ParseDavAddress(location, to);
-  if (!why.empty() || to.Secure != from.Secure || Lower(to.Host) != Lower(from.Host) ||
+  if (ParseDavAddress(location, to) || to.Secure != from.Secure || Lower(to.Host) != Lower(from.Host) ||
       to.Port != from.Port)
     return false;
   // ParseDavAddress ends the path with '/'; a resource keeps its own.

@@ -4,8 +4,11 @@
 // host, no credentials inside the address.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "calsync/sync_texts.h"
 
 namespace zel {
 
@@ -16,8 +19,8 @@ struct TDavAddress {
   std::string Path;  // of the collection, starting and ending with '/'
 };
 
-// Empty when the address is usable, else why not.
-std::string ParseDavAddress(std::string_view url, TDavAddress& out);
+// None when the address is usable, else why not.
+std::optional<SyncSay> ParseDavAddress(std::string_view url, TDavAddress& out);
 bool IsLoopbackHost(std::string_view host);
 // Where a redirect may go: the same scheme, host and port. `location` is
 // an absolute address or a path; `path` gets the path to ask for.

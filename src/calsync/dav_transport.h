@@ -7,11 +7,13 @@
 #include <string>
 
 #include "calsync/dav_client.h"
+#include "toolkit/edition.h"
 
 namespace zel {
 
 // Null with the reason when the address is refused (see dav_address.h).
-std::unique_ptr<DavClient> MakeDavTransport(const std::string& url, const std::string& user,
+// Its messages are in the edition's words.
+std::unique_ptr<DavClient> MakeDavTransport(Edition edition, const std::string& url, const std::string& user,
                                             const std::string& password, std::string& error);
 
 }  // namespace zel

@@ -34,11 +34,11 @@ bool MultistatusReader::Dav(std::size_t fromTop, std::string_view name) const {
 
 void MultistatusReader::Start(std::string_view ns, std::string_view name) {
   if (open_.empty()) {
-    if (sawRoot_ || ns != "DAV:" || name != "multistatus") fault_ = "the answer is not a multistatus";
+    if (sawRoot_ || ns != "DAV:" || name != "multistatus") Fault(SyncSay::NotMultistatus);
     sawRoot_ = true;
   }
-  if (open_.size() >= 64) fault_ = "the answer nests too deep";
-  if (!fault_.empty()) return;
+  if (open_.size() >= 64) Fault(SyncSay::NestsTooDeep);
+  if (fault_) return;
   open_.push_back({ns == "DAV:", std::string(name)});
   text_.clear();
   if (Dav(0, "response") && open_.size() == 2) href_.clear(), etag_.clear(), status_.clear();
@@ -46,16 +46,16 @@ void MultistatusReader::Start(std::string_view ns, std::string_view name) {
 }
 
 void MultistatusReader::Text(std::string_view text) {
-  if (!fault_.empty()) return;
+  if (fault_) return;
   if (text_.size() + text.size() > kMaxXmlText) {
-    fault_ = "the answer holds a text too long";
+    Fault(SyncSay::TextTooLong);
     return;
   }
   text_.append(text);
 }
 
 void MultistatusReader::End() {
-  if (!fault_.empty() || open_.empty()) return;
+  if (fault_ || open_.empty()) return;
   const std::size_t depth = open_.size();
   auto trimmed = [this] {
     const std::size_t a = text_.find_first_not_of(" \t\r\n");
@@ -73,7 +73,7 @@ void MultistatusReader::End() {
     const std::string name = MemberName(href_);
     if (!name.empty()) {
       if (members_.size() >= kMaxMembers) {
-        fault_ = "the answer lists too many events";
+        Fault(SyncSay::TooManyEvents);
       } else if (StatusOfLine(status_) == 404) {
         members_.push_back({name, "", true});
       } else if (!etag_.empty()) {
@@ -86,9 +86,9 @@ void MultistatusReader::End() {
 }
 
 std::string MultistatusReader::Finish(TDavListing& out) {
-  if (fault_.empty() && !sawRoot_) fault_ = "the answer is not a multistatus";
-  if (fault_.empty() && !open_.empty()) fault_ = "the answer ends early";
-  if (!fault_.empty()) return fault_;
+  if (!fault_ && !sawRoot_) Fault(SyncSay::NotMultistatus);
+  if (!fault_ && !open_.empty()) Fault(SyncSay::EndsEarly);
+  if (fault_) return SyncSentence(edition_, *fault_);
   out.Members = std::move(members_);
   out.Token = token_;
   return {};

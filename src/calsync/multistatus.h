@@ -5,11 +5,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calsync/dav_client.h"
+#include "calsync/sync_texts.h"
+#include "toolkit/edition.h"
 
 namespace zel {
 
@@ -18,6 +21,7 @@ inline constexpr std::size_t kMaxXmlText = 8192;  // href, ETag, token, status
 
 class MultistatusReader {
  public:
+  explicit MultistatusReader(Edition edition) : edition_(edition) {}
   void Start(std::string_view ns, std::string_view name);
   void Text(std::string_view text);
   void End();
@@ -36,7 +40,11 @@ class MultistatusReader {
   std::vector<TDavMember> members_;
   std::string token_;
   bool sawRoot_ = false;
-  std::string fault_;
+  Edition edition_;
+  std::optional<SyncSay> fault_;  // the first fault only
+  void Fault(SyncSay why) {
+    if (!fault_) fault_ = why;
+  }
 };
 
 // Whether the answer's text ends by closing a multistatus: an answer cut

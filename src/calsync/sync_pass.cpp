@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calsync/calendar_object.h"
+#include "calsync/sync_texts.h"
 #include "events/event_table.h"
 #include "toolkit/codepage.h"
 
@@ -27,25 +28,19 @@ bool Ok(int status) { return status >= 200 && status < 300; }
 // An answer after which no other request of this pass can succeed.
 bool Stops(const TDavResult& r) { return r.Status == 0 || r.Status == 401 || r.Status == 403; }
 
-std::string Cause(const TDavResult& r) {
+std::string Cause(Edition edition, const TDavResult& r) {
   switch (r.Status) {
     case 0: return r.Message;
-    case 401: return "the server refused the user name or password";
-    case 403: return "the server refused access to the calendar";
-    case 404: return "the server has no such calendar or event";
-    case 412: return "it was changed on the server meanwhile";
-    case 507: return "the server's storage is full";
+    case 401: return SyncSentence(edition, SyncSay::RefusedLogin);
+    case 403: return SyncSentence(edition, SyncSay::RefusedAccess);
+    case 404: return SyncSentence(edition, SyncSay::NoSuchCalendar);
+    case 412: return SyncSentence(edition, SyncSay::ChangedMeanwhile);
+    case 507: return SyncSentence(edition, SyncSay::StorageFull);
     default: break;
   }
-  std::string s = "the server answered " + std::to_string(r.Status);
-  return r.Message.empty() ? s : s + " (" + r.Message + ")";
-}
-
-std::string Quote(const std::string& text) {
-  std::string s(1, '"');
-  s += text;
-  s += '"';
-  return s;
+  std::string status = std::to_string(r.Status);
+  if (!r.Message.empty()) status += " (" + r.Message + ")";
+  return SyncSentence(edition, SyncSay::ServerAnswered, {status});
 }
 
 bool Same(const TEventRec& a, const TEventRec& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -86,6 +81,9 @@ class Pass {
     return false;
   }
   std::string Label(const TEventRec& e) const { return ToUtf8(setup_.edition, e.Message.View()); }
+  std::string Say(SyncSay what, std::initializer_list<std::string_view> fill = {}) const {
+    return SyncSentence(setup_.edition, what, fill);
+  }
   int FreeSlot() {
     for (int n = 1; n <= kSlotCount; ++n)
       if (work_[n - 1].Slot == 0 && !claimed_[n - 1]) return n;
@@ -150,11 +148,11 @@ class Pass {
 std::optional<TDavResult> Pass::Fetch(const std::string& name) {
   TDavResult r = dav_.Get(name);
   if (Stops(r)) {
-    Stop(Cause(r));
+    Stop(Cause(setup_.edition, r));
     return std::nullopt;
   }
   if (r.Status != 200) {
-    report_.Later.push_back(name + ": not read, " + Cause(r));
+    report_.Later.push_back(Say(SyncSay::NotRead, {name, Cause(setup_.edition, r)}));
     return std::nullopt;
   }
   if (r.ETag.empty()) r.ETag = server_[name];
@@ -163,7 +161,7 @@ std::optional<TDavResult> Pass::Fetch(const std::string& name) {
 
 bool Pass::ReadServerSide() {
   TDavResult r = dav_.List(state_.Token, listing_);
-  if (r.Status != 207) return Stop("the calendar's list of events was not read: " + Cause(r));
+  if (r.Status != 207) return Stop(Say(SyncSay::ListNotRead, {Cause(setup_.edition, r)}));
   if (listing_.Delta)
     for (const TSyncEntry& e : state_.Entries) server_[e.Name] = e.ETag;
   for (const TDavMember& m : listing_.Members) {
@@ -245,8 +243,7 @@ void Pass::DecideKnown(TSyncEntry e) {
   if (inUse && sides.localChanged) {
     const int copy = FreeSlot();
     if (copy == 0) {
-      report_.Later.push_back(Quote(Label(local)) + " changed here and on the server: no free slot for this "
-                              "computer's version");
+      report_.Later.push_back(Say(SyncSay::NoSlotForCopy, {Label(local)}));
       AddEntry(before);
       return;
     }
@@ -256,12 +253,10 @@ void Pass::DecideKnown(TSyncEntry e) {
     uploads_.push_back({kept, ""});
     c.Entries.push_back(kept);
     c.Before.push_back(std::nullopt);
-    report_.Conflicts.push_back(Quote(Label(local)) + " was changed here and on the server: the server's "
-                                "version is in slot " + std::to_string(e.Slot) +
-                                ", this computer's is kept in slot " + std::to_string(copy));
+    report_.Conflicts.push_back(
+        Say(SyncSay::ConflictKept, {Label(local), std::to_string(e.Slot), std::to_string(copy)}));
   } else if (!inUse) {
-    report_.Conflicts.push_back(Quote(Label(read.Event)) + " was deleted here but changed on the "
-                                "server: it is back in slot " + std::to_string(e.Slot));
+    report_.Conflicts.push_back(Say(SyncSay::DeletedButChanged, {Label(read.Event), std::to_string(e.Slot)}));
   }
   Place(c, e.Slot, read.Event);
   c.Entries.push_back(AddEntry(e));
@@ -285,7 +280,7 @@ bool Pass::ApplyToTable() {
           if (c.Before[i]) entries_[c.Entries[i]] = *c.Before[i];
           else entries_[c.Entries[i]].Slot = -1;
         }
-        report_.Later.push_back("an event open or edited during the sync");
+        report_.Later.push_back(Say(SyncSay::EditedDuringSync));
         continue;
       }
       for (const auto& [slot, e] : c.Puts) store_.Work.Events[slot - 1] = e;
@@ -297,7 +292,7 @@ bool Pass::ApplyToTable() {
     }
   }
   if (changed && setup_.saveTable && setup_.saveTable())
-    return Stop("the table was not saved; nothing of the server's is taken until it is");
+    return Stop(Say(SyncSay::TableNotSaved));
   return true;
 }
 
@@ -307,7 +302,7 @@ bool Pass::SaveState(TokenToKeep keep) {
   s.Token = keep == TokenToKeep::New ? listing_.Token : keep == TokenToKeep::Old ? state_.Token : "";
   for (const TSyncEntry& e : entries_)
     if (e.Slot >= 0) s.Entries.push_back(e);
-  if (SaveSyncState(os_, setup_.statePath, s)) return Stop("the sync state was not saved");
+  if (SaveSyncState(os_, setup_.statePath, s)) return Stop(Say(SyncSay::StateNotSaved));
   return true;
 }
 
@@ -330,27 +325,27 @@ bool Pass::WriteServerSide(bool& again) {
       e.Name = e.Uid + ".ics";
       r = dav_.Put(e.Name, CalendarObjectOf(setup_.edition, rec, e.Uid, setup_.now, setup_.stampUtc), "");
     }
-    if (Stops(r)) return Stop(Cause(r));
+    if (Stops(r)) return Stop(Cause(setup_.edition, r));
     if (Ok(r.Status)) {
       e.ETag = r.ETag;
       e.Digest = RecordDigest(rec);
       ++report_.Sent;
     } else {
       if (r.Status == 412) again = true;
-      report_.Later.push_back(Quote(Label(rec)) + " not sent: " + Cause(r));
+      report_.Later.push_back(Say(SyncSay::NotSent, {Label(rec), Cause(setup_.edition, r)}));
     }
     if (!checkpoint()) return false;
   }
   for (std::size_t i : removals_) {
     TSyncEntry& e = entries_[i];
     TDavResult r = dav_.Delete(e.Name, e.ETag);
-    if (Stops(r)) return Stop(Cause(r));
+    if (Stops(r)) return Stop(Cause(setup_.edition, r));
     if (Ok(r.Status) || r.Status == 404) {
       e.Slot = -1;
       ++report_.RemovedOnServer;
     } else {
       if (r.Status == 412) again = true;
-      report_.Later.push_back(e.Name + " not deleted on the server: " + Cause(r));
+      report_.Later.push_back(Say(SyncSay::NotDeleted, {e.Name, Cause(setup_.edition, r)}));
     }
     if (!checkpoint()) return false;
   }
@@ -360,8 +355,7 @@ bool Pass::WriteServerSide(bool& again) {
 bool Pass::Run() {
   const SyncStateLoad load = LoadSyncState(os_, setup_.statePath, setup_.url, state_);
   if (load == SyncStateLoad::Damaged)
-    report_.Later.push_back("the sync state " + setup_.statePath + " was damaged and kept aside; events "
-                            "alike on both sides were linked anew");
+    report_.Later.push_back(Say(SyncSay::StateDamaged, {setup_.statePath}));
   if (!ReadServerSide()) return false;
   for (const TSyncEntry& e : state_.Entries) {
     DecideKnown(e);
@@ -420,8 +414,7 @@ bool Pass::Run() {
     ++report_.Received;
   }
   if (waiting > 0)
-    report_.Later.push_back(std::to_string(waiting) + " events of the server wait for a free slot (the "
-                            "table holds " + std::to_string(kSlotCount) + ")");
+    report_.Later.push_back(Say(SyncSay::WaitForSlots, {std::to_string(waiting), std::to_string(kSlotCount)}));
   if (!ApplyToTable()) return false;
   bool again = false;
   const bool written = WriteServerSide(again);

@@ -15,6 +15,9 @@
 
 namespace zel {
 
+// How many sentences the calendar sync has.
+inline constexpr std::size_t kSyncSentenceCount = 43;
+
 struct Texts {
   std::string AppCaption;
   std::string FileErrorPrefix;
@@ -185,6 +188,9 @@ struct Texts {
   std::string SyncConflictCaption;  // the box that lists the conflicts a pass settled
   std::string SyncSettingsDamaged;  // the damaged file's name follows
   std::string SyncSettingsNotSaved;  // why follows
+  // The sync's reasons and reports, with {1}.. to fill (in the order of
+  // calsync's SyncSay).
+  std::array<std::string, kSyncSentenceCount> SyncSentences;
 };
 
 // Numeric constants that go with the texts.

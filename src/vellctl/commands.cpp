@@ -437,7 +437,7 @@ int CmdCalDavSync(const Options& o) {
 #else
   const std::string& work = o.positional[0];
   std::string error;
-  std::unique_ptr<DavClient> dav = MakeDavTransport(o.positional[1], o.user, password, error);
+  std::unique_ptr<DavClient> dav = MakeDavTransport(o.edition, o.positional[1], o.user, password, error);
   // Not the address itself: a refused one may hold a password.
   if (!dav) throw Failure("the calendar's address is refused: " + error);
   s.Load(work, true);

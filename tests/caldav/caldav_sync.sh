@@ -208,9 +208,9 @@ touch "$T/full"
 sync "$LA" "$LURL"
 status=$?
 [ "$status" = 1 ] || fail "a pass with the storage full ended with $status, not 1"
-grep -qF '"Tax return" not sent: the server'\''s storage is full' "$T/err" ||
+grep -qF '«Tax return» не отправлено: на сервере кончилось место' "$T/err" ||
   fail "the full storage was not told for the new event: $(cat "$T/err")"
-grep -qF '"Walk the cat at noon" not sent: the server'\''s storage is full' "$T/err" ||
+grep -qF '«Walk the cat at noon» не отправлено: на сервере кончилось место' "$T/err" ||
   fail "the full storage was not told for the change: $(cat "$T/err")"
 grep -q "^0 sent, 0 received" "$T/out" || fail "the pass with the storage full counted: $(cat "$T/out")"
 grep -q "^PUT .* -> 507 refused" "$T/limited.log" || fail "no PUT met the full disk"
@@ -236,7 +236,7 @@ cp "$T/a.rwo" "$T/a.before"
 cp "$T/a.rwo.sync" "$T/a.sync.before"
 ZEL_CALDAV_PASSWORD=Xyzzy-42-secret sync "$T/a.rwo"
 [ $? = 1 ] || fail "a wrong password did not end with 1"
-grep -q "refused the user name or password" "$T/err" || fail "a wrong password was not told: $(cat "$T/err")"
+grep -q "не принял имя пользователя или пароль" "$T/err" || fail "a wrong password was not told: $(cat "$T/err")"
 grep -rq "Xyzzy-42" "$T/out" "$T/err" "$T"/*.sync && fail "the password reached a message or a file"
 cmp -s "$T/a.rwo" "$T/a.before" && cmp -s "$T/a.rwo.sync" "$T/a.sync.before" ||
   fail "a refused pass changed the table or the state"
@@ -244,7 +244,7 @@ cmp -s "$T/a.rwo" "$T/a.before" && cmp -s "$T/a.rwo.sync" "$T/a.sync.before" ||
 stop_radicale
 sync "$T/a.rwo"
 [ $? = 1 ] || fail "a pass with the server down did not end with 1"
-grep -q "did not answer" "$T/err" || fail "the server being down was not told: $(cat "$T/err")"
+grep -q "сервер не ответил" "$T/err" || fail "the server being down was not told: $(cat "$T/err")"
 start_radicale || exit 1
 
 # The server stopped in the middle of a first pass of 300 events: the next
@@ -292,11 +292,11 @@ start_radicale https || exit 1
 cp "$T/a.rwo" "$T/a.before"
 sync "$T/a.rwo" "$BASE/alice/zel/"
 [ $? = 1 ] || fail "a self-signed certificate did not end with 1"
-grep -q "certificate was refused" "$T/err" || fail "the refused certificate was not told: $(cat "$T/err")"
+grep -q "сертификат сервера отвергнут" "$T/err" || fail "the refused certificate was not told: $(cat "$T/err")"
 cmp -s "$T/a.rwo" "$T/a.before" || fail "a refused certificate changed the table"
 # Plain http to another computer is refused before anything is sent.
 sync "$T/a.rwo" "http://192.0.2.1/alice/zel/"
-[ $? = 2 ] && grep -q "only for a server on this computer" "$T/err" || fail "plain http to another host was not refused"
+[ $? = 2 ] && grep -q "только для сервера на этом компьютере" "$T/err" || fail "plain http to another host was not refused"
 
 if [ "$failures" -gt 0 ]; then echo "$failures failed"; exit 1; fi
 echo "caldav sync: two computers, a phone and the faults agree"

@@ -127,7 +127,7 @@ TEST_F(CalendarSync, AnEventMadeInADialogReachesTheOtherComputersOpenEditorAndWo
     Notify(ChildOfClass(page, L"Button", 0), BN_CLICKED);
     const SeenBox box = told.Result();
     ASSERT_TRUE(box.Found);
-    EXPECT_NE(box.Text.find(L"must not hold a user name or password"), std::wstring::npos);
+    EXPECT_NE(box.Text.find(W("не должен содержать имя пользователя и пароль")), std::wstring::npos);
     EXPECT_EQ(box.Text.find(L"alice-secret"), std::wstring::npos);
   }
   EXPECT_TRUE(WaitFor([] { return !FindBox(L"Zelmora"); }));

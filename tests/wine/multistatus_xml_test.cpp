@@ -22,7 +22,7 @@ TEST(MultistatusXml, ReadsASyncReportWithPrefixesOfItsOwn) {
       "<status>HTTP/1.1 200 OK</status></propstat></response>"
       "<sync-token><![CDATA[http://radicale.org/ns/sync/7]]></sync-token></multistatus>";
   TDavListing l;
-  ASSERT_EQ(ReadMultistatusXml(body, l), "");
+  ASSERT_EQ(ReadMultistatusXml(Edition::Russian, body, l), "");
   ASSERT_EQ(l.Members.size(), 2u);
   EXPECT_EQ(l.Members[0].Name, "%D0%B0.ics");
   EXPECT_EQ(l.Members[0].ETag, "\"e1\"");
@@ -53,7 +53,7 @@ TEST(MultistatusXml, RefusesHostileAnswers) {
   };
   for (const std::string& body : cases) {
     TDavListing l;
-    EXPECT_NE(ReadMultistatusXml(body, l), "") << body.substr(0, 60);
+    EXPECT_NE(ReadMultistatusXml(Edition::Russian, body, l), "") << body.substr(0, 60);
     EXPECT_TRUE(l.Members.empty());
     EXPECT_TRUE(l.Token.empty());
   }

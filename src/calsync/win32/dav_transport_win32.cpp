@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calsync/dav_address.h"
+#include "calsync/sync_texts.h"
 #include "calsync/dav_transport.h"
 #include "calsync/win32/multistatus_xml.h"
 #include "seam/utf.h"
@@ -25,12 +26,12 @@ std::string Narrow(const wchar_t* w, std::size_t n) {
   return Utf16ToUtf8(std::u16string(w, w + n));
 }
 
-std::string NoAnswer(DWORD error) {
+std::string NoAnswer(Edition edition, DWORD error) {
   switch (error) {
-    case ERROR_WINHTTP_CANNOT_CONNECT: return "the server did not answer (no connection)";
-    case ERROR_WINHTTP_NAME_NOT_RESOLVED: return "the server's name was not found";
-    case ERROR_WINHTTP_TIMEOUT: return "the server did not answer in time";
-    case ERROR_WINHTTP_CONNECTION_ERROR: return "the connection to the server broke off";
+    case ERROR_WINHTTP_CANNOT_CONNECT: return SyncSentence(edition, SyncSay::NoConnection);
+    case ERROR_WINHTTP_NAME_NOT_RESOLVED: return SyncSentence(edition, SyncSay::NameNotFound);
+    case ERROR_WINHTTP_TIMEOUT: return SyncSentence(edition, SyncSay::NoAnswerInTime);
+    case ERROR_WINHTTP_CONNECTION_ERROR: return SyncSentence(edition, SyncSay::ConnectionBroke);
     case ERROR_WINHTTP_SECURE_FAILURE:
     case ERROR_WINHTTP_SECURE_INVALID_CA:
     case ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
@@ -38,8 +39,8 @@ std::string NoAnswer(DWORD error) {
     case ERROR_WINHTTP_SECURE_INVALID_CERT:
     case ERROR_WINHTTP_SECURE_CERT_REVOKED:
     case ERROR_WINHTTP_SECURE_CHANNEL_ERROR:
-      return "the server's certificate was refused (error " + std::to_string(error) + ")";
-    default: return "no answer from the server (error " + std::to_string(error) + ")";
+      return SyncSentence(edition, SyncSay::CertificateRefused, {std::to_string(error)});
+    default: return SyncSentence(edition, SyncSay::NoAnswer, {std::to_string(error)});
   }
 }
 
@@ -64,8 +65,9 @@ struct Answer {
 
 class WinHttpDav : public DavClient {
  public:
-  WinHttpDav(const TDavAddress& address, const std::string& user, const std::string& password)
-      : address_(address),
+  WinHttpDav(Edition edition, const TDavAddress& address, const std::string& user, const std::string& password)
+      : edition_(edition),
+        address_(address),
         auth_(L"Authorization: Basic " + Wide(Base64(user + ":" + password)) + L"\r\n") {
     session_ = WinHttpOpen(L"Zelmora", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
                            WINHTTP_NO_PROXY_BYPASS, 0);
@@ -111,7 +113,7 @@ class WinHttpDav : public DavClient {
       delta = false;
     }
     if (r.Status != 207) return r;
-    const std::string why = ReadMultistatusXml(r.Body, out);
+    const std::string why = ReadMultistatusXml(edition_, r.Body, out);
     r.Body.clear();
     if (!why.empty()) {
       out = TDavListing{};
@@ -143,8 +145,7 @@ class WinHttpDav : public DavClient {
       const int s = a.Result.Status;
       if (s != 301 && s != 302 && s != 307 && s != 308) return a.Result;
       if (hop == kMaxRedirects || !RedirectAllowed(address_, a.Location, path))
-        return {0, "the server sent the request elsewhere (" + std::to_string(s) +
-                       "), to another scheme or host: not followed", "", ""};
+        return {0, SyncSentence(edition_, SyncSay::RedirectRefused, {std::to_string(s)}), "", ""};
     }
   }
 
@@ -152,13 +153,13 @@ class WinHttpDav : public DavClient {
                   const std::string& body, std::size_t maxBody) {
     Answer a;
     if (!connect_) {
-      a.Result.Message = NoAnswer(GetLastError());
+      a.Result.Message = NoAnswer(edition_, GetLastError());
       return a;
     }
     Handle req(WinHttpOpenRequest(connect_, verb, Wide(path).c_str(), nullptr, WINHTTP_NO_REFERER,
                                   WINHTTP_DEFAULT_ACCEPT_TYPES, address_.Secure ? WINHTTP_FLAG_SECURE : 0));
     if (!req.get()) {
-      a.Result.Message = NoAnswer(GetLastError());
+      a.Result.Message = NoAnswer(edition_, GetLastError());
       return a;
     }
     DWORD policy = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
@@ -168,7 +169,7 @@ class WinHttpDav : public DavClient {
                             body.empty() ? WINHTTP_NO_REQUEST_DATA : const_cast<char*>(body.data()),
                             static_cast<DWORD>(body.size()), static_cast<DWORD>(body.size()), 0) ||
         !WinHttpReceiveResponse(req.get(), nullptr)) {
-      a.Result.Message = NoAnswer(GetLastError());
+      a.Result.Message = NoAnswer(edition_, GetLastError());
       return a;
     }
     DWORD status = 0, size = sizeof status;
@@ -180,19 +181,19 @@ class WinHttpDav : public DavClient {
     for (;;) {
       DWORD available = 0;
       if (!WinHttpQueryDataAvailable(req.get(), &available)) {
-        a.Result.Message = NoAnswer(GetLastError());
+        a.Result.Message = NoAnswer(edition_, GetLastError());
         return a;
       }
       if (available == 0) break;
       if (data.size() + available > maxBody) {
-        a.Result.Message = "the server's answer is too large (over " + std::to_string(maxBody >> 10) + " KB)";
+        a.Result.Message = SyncSentence(edition_, SyncSay::AnswerTooLarge, {std::to_string(maxBody >> 10)});
         return a;
       }
       const std::size_t at = data.size();
       data.resize(at + available);
       DWORD read = 0;
       if (!WinHttpReadData(req.get(), &data[at], available, &read)) {
-        a.Result.Message = NoAnswer(GetLastError());
+        a.Result.Message = NoAnswer(edition_, GetLastError());
         return a;
       }
       data.resize(at + read);
@@ -210,6 +211,7 @@ class WinHttpDav : public DavClient {
     return Narrow(buf, size / sizeof(wchar_t));
   }
 
+  Edition edition_;
   TDavAddress address_;
   std::wstring auth_;
   HINTERNET session_ = nullptr;
@@ -218,12 +220,14 @@ class WinHttpDav : public DavClient {
 
 }  // namespace
 
-std::unique_ptr<DavClient> MakeDavTransport(const std::string& url, const std::string& user,
+std::unique_ptr<DavClient> MakeDavTransport(Edition edition, const std::string& url, const std::string& user,
                                             const std::string& password, std::string& error) {
   TDavAddress address;
-  error = ParseDavAddress(url, address);
-  if (!error.empty()) return nullptr;
-  return std::make_unique<WinHttpDav>(address, user, password);
+  if (const auto why = ParseDavAddress(url, address)) {
+    error = SyncSentence(edition, *why);
+    return nullptr;
+  }
+  return std::make_unique<WinHttpDav>(edition, address, user, password);
 }
 
 }  // namespace zel

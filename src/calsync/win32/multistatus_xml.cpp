@@ -6,6 +6,7 @@
 #include <xmllite.h>
 
 #include "calsync/multistatus.h"
+#include "calsync/sync_texts.h"
 #include "seam/utf.h"
 
 namespace zel {
@@ -30,21 +31,21 @@ CreateXmlReaderFn XmlReaderFactory() {
 
 }  // namespace
 
-std::string ReadMultistatusXml(const std::string& body, TDavListing& out) {
-  if (!ClosesMultistatus(body)) return "the answer is cut short or not a multistatus";
+std::string ReadMultistatusXml(Edition edition, const std::string& body, TDavListing& out) {
+  if (!ClosesMultistatus(body)) return SyncSentence(edition, SyncSay::NotMultistatus);
   CreateXmlReaderFn create = XmlReaderFactory();
-  if (!create) return "the system's XML reader is missing";
+  if (!create) return SyncSentence(edition, SyncSay::NoXmlReader);
   IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(body.data()), static_cast<UINT>(body.size()));
-  if (!stream) return "out of memory reading the answer";
+  if (!stream) return SyncSentence(edition, SyncSay::XmlReaderFailed);
   IXmlReader* reader = nullptr;
   if (FAILED(create(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader), nullptr))) {
     stream->Release();
-    return "the system's XML reader did not start";
+    return SyncSentence(edition, SyncSay::XmlReaderFailed);
   }
   reader->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit);
   reader->SetProperty(XmlReaderProperty_MaxElementDepth, 64);
   reader->SetInput(stream);
-  MultistatusReader ms;
+  MultistatusReader ms(edition);
   XmlNodeType type;
   HRESULT hr;
   while ((hr = reader->Read(&type)) == S_OK) {
@@ -72,7 +73,7 @@ std::string ReadMultistatusXml(const std::string& body, TDavListing& out) {
   }
   reader->Release();
   stream->Release();
-  if (FAILED(hr)) return "the answer is not well-formed XML";
+  if (FAILED(hr)) return SyncSentence(edition, SyncSay::NotWellFormed);
   return ms.Finish(out);
 }
 

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "calsync/dav_client.h"
+#include "toolkit/edition.h"
 
 namespace zel {
 
 // Empty when read, else why not (out is then left empty).
-std::string ReadMultistatusXml(const std::string& body, TDavListing& out);
+std::string ReadMultistatusXml(Edition edition, const std::string& body, TDavListing& out);
 
 }  // namespace zel

@@ -11,6 +11,7 @@
 #include "calsync/sync_pass.h"
 #include "calsync/sync_result.h"
 #include "calsync/sync_state.h"
+#include "calsync/sync_texts.h"
 #include "calsync/win32/credentials.h"
 #include "core/win32/win_app.h"
 #include "events/calendar.h"
@@ -106,7 +107,7 @@ class TSyncThread : public TThread {
     GetNow(app.Seam, now);
     std::string password, error;
     ReadSyncPassword(password);  // none: the server refuses, and the result says so
-    std::unique_ptr<DavClient> dav = MakeDavTransport(settings.Url, settings.User, password, error);
+    std::unique_ptr<DavClient> dav = MakeDavTransport(kProgramEdition, settings.Url, settings.User, password, error);
     SecureZeroMemory(password.data(), password.size());
     if (!dav) {
       TSyncReport refused;
@@ -196,14 +197,14 @@ std::string ChangeSyncSettings(TApp& app, const TSyncSettings& settings,
                                const std::string& password) {
   if (!settings.Url.empty()) {
     TDavAddress address;
-    const std::string refused = ParseDavAddress(settings.Url, address);
-    if (!refused.empty()) return refused;
+    if (const auto refused = ParseDavAddress(settings.Url, address))
+      return SyncSentence(kProgramEdition, *refused);
   }
   if (SaveSyncSettings(app.Core.Os, SettingsPath(app), settings))
-    return "the file was not written";
+    return SyncSentence(kProgramEdition, SyncSay::FileNotWritten);
   if (settings.Url.empty()) ForgetSyncPassword();
   else if (!password.empty() && StoreSyncPassword(settings.User, password))
-    return "the Credential Manager did not take the password";
+    return SyncSentence(kProgramEdition, SyncSay::PasswordNotStored);
   {
     std::lock_guard<std::mutex> g(Shared().Lock);
     Shared().Settings = settings;

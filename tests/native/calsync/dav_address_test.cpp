@@ -22,7 +22,7 @@ TEST(DavAddress, UsableAddresses) {
   };
   for (const auto& c : cases) {
     TDavAddress a;
-    EXPECT_EQ(ParseDavAddress(c.url, a), "") << c.url;
+    EXPECT_EQ(ParseDavAddress(c.url, a), std::nullopt) << c.url;
     EXPECT_EQ(a.Secure, c.secure) << c.url;
     EXPECT_EQ(a.Host, c.host) << c.url;
     EXPECT_EQ(a.Port, c.port) << c.url;
@@ -30,28 +30,32 @@ TEST(DavAddress, UsableAddresses) {
   }
 }
 
-TEST(DavAddress, RefusedAddresses) {
-  const char* cases[] = {
-      "http://cal.example/c/",          // the password would cross the network readable
-      "http://127.0.0.1.evil.example/c/",
-      "http://192.168.1.2/c/",
-      "https://alice:secret@cal.example/c/",
-      "ftp://cal.example/c/",
-      "https://cal.example:99999/c/",
-      "https://cal.example:/c/",
-      "https://:443/c/",
-      "https://cal.example/c/?x=1",
-      "cal.example/c/",
+TEST(DavAddress, RefusedAddressesSayWhy) {
+  const struct {
+    const char* url;
+    SyncSay why;
+  } cases[] = {
+      {"http://cal.example/c/", SyncSay::PlainHttpOnlyHere},  // the password would cross the network readable
+      {"http://127.0.0.1.evil.example/c/", SyncSay::PlainHttpOnlyHere},
+      {"http://192.168.1.2/c/", SyncSay::PlainHttpOnlyHere},
+      {"https://alice:secret@cal.example/c/", SyncSay::AddressHoldsCredentials},
+      {"ftp://cal.example/c/", SyncSay::AddressScheme},
+      {"cal.example/c/", SyncSay::AddressScheme},
+      {"https://cal.example:99999/c/", SyncSay::BrokenPort},
+      {"https://cal.example:/c/", SyncSay::BrokenPort},
+      {"https://:443/c/", SyncSay::NoHost},
+      {"https://[::1/c/", SyncSay::BrokenHost},
+      {"https://cal.example/c/?x=1", SyncSay::AddressHoldsQuery},
   };
-  for (const char* url : cases) {
+  for (const auto& c : cases) {
     TDavAddress a;
-    EXPECT_NE(ParseDavAddress(url, a), "") << url;
+    EXPECT_EQ(ParseDavAddress(c.url, a), c.why) << c.url;
   }
 }
 
 TEST(DavAddress, RedirectsStayOnTheSameSchemeAndHost) {
   TDavAddress from;
-  ASSERT_EQ(ParseDavAddress("https://cal.example/alice/work/", from), "");
+  ASSERT_EQ(ParseDavAddress("https://cal.example/alice/work/", from), std::nullopt);
   const struct {
     const char* location;
     bool allowed;

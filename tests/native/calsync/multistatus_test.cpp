@@ -8,7 +8,7 @@ namespace {
 // Feeds a reader from a compact form of the XML: every element is DAV:
 // unless written x:name (another namespace); no attributes.
 std::string Read(const std::string& xml, TDavListing& out) {
-  MultistatusReader r;
+  MultistatusReader r(Edition::English);
   std::size_t i = 0;
   while (i < xml.size()) {
     if (xml[i] != '<') {
