@@ -1,5 +1,6 @@
 #include "calsync/sync_pass.h"
 
+#include <bitset>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -134,6 +135,7 @@ class Pass {
   std::map<std::string, std::string> server_;  // name -> ETag
   std::vector<TEventRec> snapshot_, work_;
   std::vector<bool> claimed_ = std::vector<bool>(kSlotCount, false);
+  std::bitset<kSlotCount> freed_;  // slots freed since the last pass that settled them
   std::vector<TSyncEntry> entries_;  // the state after this pass; Slot -1: dropped
   std::vector<TableChange> changes_;
   std::vector<Upload> uploads_;
@@ -171,6 +173,7 @@ bool Pass::ReadServerSide() {
   {
     std::lock_guard<std::recursive_mutex> lock(store_.TableLock);
     snapshot_.assign(std::begin(store_.Work.Events), std::end(store_.Work.Events));
+    freed_ = store_.FreedSlots;
   }
   work_ = snapshot_;
   return true;
@@ -191,9 +194,13 @@ void Pass::DecideKnown(TSyncEntry e) {
     return;
   }
   if (claimed_[e.Slot - 1]) return;  // a second claim to one slot: the server copy is matched anew
-  Claim(e.Slot);
   const TEventRec& local = snapshot_[e.Slot - 1];
-  const bool inUse = local.Slot != 0;
+  // Freed since and holding another event now: the known one was deleted
+  // here, and the slot's event goes up later as a new one of its own.
+  const bool replaced =
+      freed_.test(static_cast<std::size_t>(e.Slot - 1)) && local.Slot != 0 && RecordDigest(local) != e.Digest;
+  if (!replaced) Claim(e.Slot);
+  const bool inUse = local.Slot != 0 && !replaced;
   const TSyncSides sides{inUse, inUse && RecordDigest(local) != e.Digest, onServer,
                          onServer && on->second != e.ETag};
   switch (DecideSync(sides)) {
@@ -256,6 +263,14 @@ void Pass::DecideKnown(TSyncEntry e) {
     report_.Conflicts.push_back(
         Say(SyncSay::ConflictKept, {Label(local), std::to_string(e.Slot), std::to_string(copy)}));
   } else if (!inUse) {
+    if (replaced) {  // the slot holds the new event: the server's version needs another
+      e.Slot = FreeSlot();
+      if (e.Slot == 0) {
+        report_.Later.push_back(Say(SyncSay::NoSlotForCopy, {Label(read.Event)}));
+        AddEntry(before);
+        return;
+      }
+    }
     report_.Conflicts.push_back(Say(SyncSay::DeletedButChanged, {Label(read.Event), std::to_string(e.Slot)}));
   }
   Place(c, e.Slot, read.Event);
@@ -423,6 +438,11 @@ bool Pass::Run() {
                            : written && report_.Later.empty() ? TokenToKeep::New
                                                               : TokenToKeep::Old;
   if (!SaveState(keep) || !written) return false;
+  if (report_.Later.empty()) {
+    // The slots freed before the pass are settled; one freed during it waits.
+    std::lock_guard<std::recursive_mutex> lock(store_.TableLock);
+    store_.FreedSlots &= ~freed_;
+  }
   return again;
 }
 

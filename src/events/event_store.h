@@ -3,6 +3,7 @@
 // current minute with today's count as the windows show them.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <mutex>
 
@@ -26,6 +27,10 @@ class TEventStore {
   // The table or the history changed since vell.rwo was last written
   // (under TableLock).
   bool TableChanged = false;
+  // Slots freed since the calendar sync last looked (under TableLock): an
+  // event made later in such a slot is another event, not an edit of the
+  // one that was there.
+  std::bitset<kSlotCount> FreedSlots;
   // The event the event dialog edits; Slot is the slot edited, 0 for new.
   TEventRec EditBuffer{};
 

@@ -1,6 +1,7 @@
 #include "events/event_table.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "resources/texts.h"
 #include "events/calendar.h"
@@ -107,6 +108,7 @@ bool FreeSlot(TEventStore& store, WindowSide& windows, int slot) {
   if (windows.DialogEditsSlot(slot)) return true;
   Guard g(store.TableLock);
   SlotRec(store, slot).Slot = 0;
+  store.FreedSlots.set(static_cast<std::size_t>(slot - 1));
   store.TableChanged = true;
   return false;
 }
@@ -138,7 +140,10 @@ void CountDueToday(TEventStore& store, Edition edition) {
 
 void ClearEvents(TEventStore& store) {
   Guard g(store.TableLock);
-  for (TEventRec& e : store.Work.Events) e.Slot = 0;
+  for (std::size_t i = 0; i < std::size(store.Work.Events); ++i) {
+    if (store.Work.Events[i].Slot != 0) store.FreedSlots.set(i);
+    store.Work.Events[i].Slot = 0;
+  }
   store.TableChanged = true;
 }
 
