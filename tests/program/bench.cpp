@@ -10,6 +10,7 @@
 
 #include "driver.h"
 #include "support/wine_paths.h"
+#include "support/pause.h"
 
 using namespace zel::test;
 
@@ -64,7 +65,7 @@ void Measure(const char* label, const std::wstring& dir, const std::wstring& exe
     total += s;
     if (i == runs - 1 && idleSeconds > 0) {
       const double before = CpuSeconds(dir, exe);
-      Sleep(idleSeconds * 1000);
+      Pause(idleSeconds * 1000);
       const double used = CpuSeconds(dir, exe) - before;
       std::printf("%-14s start-up %.3f s (best of %d, mean %.3f s); idle CPU %.3f s over %d s\n",
                   label, best, runs, total / runs, used, idleSeconds);

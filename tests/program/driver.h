@@ -11,6 +11,7 @@
 #include "events/event_record.h"
 #include "toolkit/win32/control_helpers.h"
 #include "support/make_event.h"
+#include "support/pause.h"
 
 namespace zel::test {
 
@@ -55,7 +56,7 @@ bool WaitFor(Test&& test, DWORD ms = 15000) {
   const DWORD start = GetTickCount();
   while (!test()) {
     if (GetTickCount() - start > ms) return false;
-    Sleep(20);
+    Pause(20);
   }
   return true;
 }

@@ -18,6 +18,7 @@
 #include "editor/editor_commands.h"
 #include "support/full_table.h"
 #include "support/wine_paths.h"
+#include "support/pause.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -37,7 +38,7 @@ HWND PollWindow(Program& program, const wchar_t* prefix) {
   HWND found = nullptr;
   while (!(found = program.FindWindowOf(prefix)) || !IsWindowVisible(found)) {
     if (Now() - start > 15) return nullptr;
-    Sleep(0);
+    SwitchToThread();
   }
   return found;
 }

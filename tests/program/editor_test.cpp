@@ -21,6 +21,7 @@
 #include "support/message_box_answer.h"
 #include "support/wine_paths.h"
 #include "toolkit/win32/win_text.h"
+#include "support/pause.h"
 
 namespace zel::test {
 namespace {
@@ -361,7 +362,7 @@ TEST_F(EditorTest, DeleteAsksAboutTheSelectionAndTheTickerFreesTheRowsConfirmed)
   ASSERT_TRUE(WaitFor([] { return !FindWindowW(L"#32770", L"Zelmora"); }));
   SendMessageW(editor, WM_NULL, 0, 0);
   EXPECT_TRUE(IsWindowEnabled(editor));
-  Sleep(1500);
+  Pause(1500);
   EXPECT_TRUE(IsWindowEnabled(editor));
   EXPECT_EQ(Rows(), kAll);
   EXPECT_EQ(ReadFileBytes(install + L"userdata\\vell.rwo"), before);
@@ -519,7 +520,7 @@ TEST_F(EditorTest, AnExportOntoTheWorkFileOrAnExchangeWhileTheEventDialogIsOpenI
                            "Выберите другой файл."));
     ASSERT_TRUE(WaitFor([] { return !FindWindowW(L"#32770", L"Zelmora"); }));
   }
-  Sleep(1500);  // past a ticker pass
+  Pause(1500);  // past a ticker pass
   EXPECT_EQ(ReadFileBytes(work), before);
 
   // With the event dialog open, no file dialog comes: the refusal first.

@@ -23,6 +23,7 @@
 #include "support/message_box_answer.h"
 #include "support/wine_paths.h"
 #include "toolkit/codepage.h"
+#include "support/pause.h"
 
 namespace zel::test {
 namespace {
@@ -319,7 +320,7 @@ void CloseNotepads() {
   WaitFor([] { return FindWindowW(L"Notepad", nullptr) != nullptr; }, 5000);
   while (HWND notepad = FindWindowW(L"Notepad", nullptr)) {
     PostMessageW(notepad, WM_CLOSE, 0, 0);
-    Sleep(200);
+    Pause(200);
   }
 }
 
@@ -459,7 +460,7 @@ TEST_F(EventDialogTest, ARecordingIsWrittenWholeHoweverItEnds) {
     PostMessageW(dialog, WM_LBUTTONUP, 0, AreaPoint(kDlgNewFile));
     HWND recorder = program->WaitWindow(L"MyVoiceRecorder:");
     EXPECT_FALSE(noDevice.Result().Found) << "no capture device";
-    if (recorder) Sleep(1500);  // a second and a half of silence
+    if (recorder) Pause(1500);  // a second and a half of silence
     EXPECT_FALSE(whole(name));  // still recording
     return recorder;
   };
@@ -574,7 +575,7 @@ TEST_F(EventDialogTest, ADamagedWorkFileThatCouldNotBeKeptAsideIsNeverWrittenOve
     Click(kDlgOk);
   }
   ASSERT_TRUE(program->WaitGone(dialog));
-  Sleep(3000);  // three passes, each trying to save the new event
+  Pause(3000);  // three passes, each trying to save the new event
   EXPECT_TRUE(DialogsOf(program->Info.dwProcessId).empty()) << OpenBoxText();
   EXPECT_EQ(ReadFileBytes(work), damaged);
   program->Exit();

@@ -8,6 +8,7 @@
 #include "driver.h"
 #include "support/message_box_answer.h"
 #include "toolkit/codepage.h"
+#include "support/pause.h"
 
 namespace zel::test {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(ProgramFiles, ASaveThatKeepsFailingShowsOneBox) {
 
   Program program(ru);
   ASSERT_TRUE(WaitFor([&] { return !DialogsOf(program.Info.dwProcessId).empty(); }));
-  Sleep(4000);  // four more passes, four more failed saves
+  Pause(4000);  // four more passes, four more failed saves
   const std::vector<HWND> boxes = DialogsOf(program.Info.dwProcessId);
   CloseHandle(held);
   ASSERT_EQ(boxes.size(), 1u) << OpenBoxText();

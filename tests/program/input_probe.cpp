@@ -75,6 +75,7 @@
 #include "remote_controls.h"
 #include "support/message_box_answer.h"
 #include "toolkit/win32/win_text.h"
+#include "support/pause.h"
 
 namespace zel::test {
 namespace {
@@ -177,7 +178,7 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
   if (what == L"dialog-when") {
     HWND dialog = Top(L"MyAlarmDlg:");
     if (!dialog) return 1;
-    Sleep(300);  // the keys just sent are worked through
+    Pause(300);  // the keys just sent are worked through
     constexpr int kPictures = 14;  // the statics before the year and time labels
     const std::wstring year = WindowText(ChildOfClass(dialog, L"Static", kPictures));
     const std::wstring time = WindowText(ChildOfClass(dialog, L"Static", kPictures + 1));

@@ -16,6 +16,7 @@
 #include "notebook/notebook_commands.h"
 #include "remote_controls.h"
 #include "support/full_book.h"
+#include "support/pause.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -66,7 +67,7 @@ int wmain() {
     HWND notebook = nullptr;
     while (!(notebook = program.FindWindowOf(L"MyNoteBook:")) || !IsWindowVisible(notebook)) {
       if (Now() - start > 15) return 1;
-      Sleep(0);
+      SwitchToThread();
     }
     SendMessageW(notebook, WM_NULL, 0, 0);  // creation done, the first paint queued
     UpdateWindow(notebook);
@@ -81,7 +82,7 @@ int wmain() {
       while (ListViewCount(list) != 1001 ||
              ((ListViewData(list, 0) & kOrgItemFlag) != 0) != orgsWanted) {
         if (Now() - clicked > 15) return 1;
-        Sleep(0);
+        SwitchToThread();
       }
       switches.push_back(Now() - clicked);
     }

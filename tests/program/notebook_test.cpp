@@ -19,6 +19,7 @@
 #include "support/message_box_answer.h"
 #include "support/wine_paths.h"
 #include "toolkit/codepage.h"
+#include "support/pause.h"
 
 namespace zel::test {
 namespace {
@@ -127,7 +128,7 @@ class NotebookTest : public testing::Test {
   void SelectRows(const std::vector<int>& rows) {
     ASSERT_TRUE(WaitFor([&] {
       ListViewSelect(list, rows);
-      Sleep(100);
+      Pause(100);
       for (int r : rows)
         if (!ListViewSelected(list, r)) return false;
       return true;
@@ -158,7 +159,7 @@ class NotebookTest : public testing::Test {
     ASSERT_TRUE(WaitFor([&] {
       ListViewSelect(d.Fields, {});
       ListViewSelect(d.Fields, {row});
-      Sleep(50);
+      Pause(50);
       return IsWindowEnabled(GetParent(d.Edit)) != FALSE;
     }, 5000));
     SendMessageW(d.Edit, EM_SETSEL, 0, -1);
@@ -281,7 +282,7 @@ TEST_F(NotebookTest, DeletingTheOpenRecordKeepsItAndNamesIt) {
   ASSERT_TRUE(RowsBecome({0, 1}));
   ClickRow(1);
   ASSERT_TRUE(WaitDialog(L"MyPeopleDlg:").Window);
-  Sleep(300);  // the list done with the click
+  Pause(300);  // the list done with the click
   SelectRows({0, 1});
   {
     MessageBoxAnswer asked(L"Zelmora", IDYES);
@@ -360,7 +361,7 @@ TEST_F(NotebookTest, AThousandCharacterCategoryIsListedAndPickedWhole) {
   ASSERT_TRUE(WaitFor([&] {
     ListViewSelect(b.Fields, {});
     ListViewSelect(b.Fields, {26});  // "Семья1"
-    Sleep(50);
+    Pause(50);
     return SendMessageW(combo, CB_GETCOUNT, 0, 0) == 1;
   }, 5000));
   SendMessageW(combo, CB_SETCURSEL, 0, 0);
@@ -384,7 +385,7 @@ TEST_F(NotebookTest, ARequestDuringAFileCommandWaitsForItsEnd) {
     return question != nullptr;
   }));
   PostMessageW(bar, WM_COMMAND, kCmdAddPerson, 0);
-  Sleep(500);
+  Pause(500);
   EXPECT_EQ(program->FindWindowOf(L"MyPeopleDlg:"), nullptr);
   PostMessageW(question, WM_COMMAND, IDCANCEL, 0);
   EXPECT_TRUE(program->WaitWindow(L"MyPeopleDlg:", 5000));

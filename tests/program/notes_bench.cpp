@@ -11,6 +11,7 @@
 
 #include "core/win32/app_messages.h"
 #include "driver.h"
+#include "support/pause.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -59,7 +60,7 @@ int wmain() {
         std::printf("quick notes: the note was not filed within 15 s\n");
         return 1;
       }
-      Sleep(0);
+      SwitchToThread();
     }
     times.push_back(Now() - start);
   }

@@ -13,6 +13,7 @@
 #include "notes/quick_notes_model.h"
 #include "support/message_box_answer.h"
 #include "toolkit/codepage.h"
+#include "support/pause.h"
 
 namespace zel::test {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(QuickNotes, EachOpeningCatchesTheClipboardInPlaceOfTheNote) {
   // Nothing on the clipboard but a picture: a beep, and the note stays.
   PutPicture();
   Open();
-  Sleep(300);
+  Pause(300);
   EXPECT_EQ(Note(), L"two\r\nlines");
   Finish();
 }
@@ -179,7 +180,7 @@ TEST_F(QuickNotes, CharactersThePageLacksAreFiledOnlyWhenTheUserAgrees) {
     Click(kFlashFile);
     EXPECT_NE(asked.Result().Text.find(L"\"?\""), std::wstring::npos);
     if (answer == IDNO) {
-      Sleep(200);
+      Pause(200);
       EXPECT_TRUE(IsWindow(flash));
       EXPECT_EQ(GetFileAttributesW(Data(L"flash.txt").c_str()), INVALID_FILE_ATTRIBUTES);
     }
@@ -269,7 +270,7 @@ TEST_F(QuickNotes, TheEnglishWindowTakesLongTextsAndPastesOnlyText) {
   ASSERT_TRUE(NoteBecomes(text)) << Note().size();
   PutPicture();
   Open();
-  Sleep(300);
+  Pause(300);
   EXPECT_EQ(Note().size(), text.size());
   SetSubject(L"long");
   {

@@ -18,6 +18,7 @@
 #include "support/full_book.h"
 #include "support/full_table.h"
 #include "support/message_box_answer.h"
+#include "support/pause.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -27,7 +28,7 @@ namespace {
 std::wstring out_dir;
 
 void SaveScreen(const wchar_t* name) {
-  Sleep(700);  // let the windows finish painting
+  Pause(700);  // let the windows finish painting
   const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
@@ -240,14 +241,14 @@ void Shoot(Ed edition) {
     SetCursorPos(390, 20);
     PostMessageW(bar, WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(390, 20));
     program.WaitWindow(L"MyHintWindow:", 5000);
-    Sleep(1200);
+    Pause(1200);
     SaveScreen(L"hint-en");
   }
   SetCursorPos(900, 700);
 
   SetClock("2026-01-05 11:00:00");
   HWND reminder = program.WaitWindow(L"MyMesWin:");
-  Sleep(900);
+  Pause(900);
   SaveScreen((L"reminder" + suffix).c_str());
 
   PostMessageW(reminder, WM_LBUTTONDOWN, MK_LBUTTON, AreaCentre(kReminderHelpArea));

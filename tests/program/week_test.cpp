@@ -25,6 +25,7 @@
 #include "exit_log_seam.h"
 #include "support/gdi_count.h"
 #include "support/wine_paths.h"
+#include "support/pause.h"
 
 namespace zel::test {
 namespace {
@@ -236,7 +237,7 @@ Figures MeasureOnce(const Program& program) {
 Figures Measure(const Program& program) {
   Figures low = MeasureOnce(program);
   for (int i = 0; i < 4; ++i) {
-    Sleep(20);
+    Pause(20);
     const Figures f = MeasureOnce(program);
     low = {std::min(low.Gdi, f.Gdi), std::min(low.Dcs, f.Dcs), std::min(low.User, f.User),
            std::min(low.Handles, f.Handles), std::min(low.Threads, f.Threads),
@@ -268,7 +269,7 @@ class ClockReads {
     const DWORD began = GetTickCount();
     while (*reads_ - start < 2) {
       if (GetTickCount() - began > 60000) return false;
-      Sleep(1);
+      Pause(1);
     }
     return true;
   }
@@ -432,7 +433,7 @@ TEST(SimulatedWeek, EveryEventFiresOnceAtItsMinuteAndTheProcessDoesNotGrow) {
     // The user accepts the reminder still open before the day's figures.
     ASSERT_NO_FATAL_FAILURE(accept());
     EXPECT_TRUE(DialogsOf(program.Info.dwProcessId).empty()) << OpenBoxText();
-    Sleep(200);  // the reminders' flashers end on their own
+    Pause(200);  // the reminders' flashers end on their own
     days.push_back(Measure(program));
     const Figures& f = days.back();
     std::printf("day %zu (to %s): GDI %d (DCs %d), USER %d, handles %lu, threads %lu, resident"

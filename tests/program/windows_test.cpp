@@ -12,6 +12,7 @@
 #include "setup/help_topics.h"
 #include "setup/win32/help_window.h"
 #include "support/gdi_count.h"
+#include "support/pause.h"
 
 namespace zel {
 namespace {
@@ -40,7 +41,7 @@ TEST(ReminderWindow, BlinkingSwitchesBetweenItsTwoPicturesAndMakesNoGdiObjects) 
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < 1000) {
     PumpMessages();
-    Sleep(20);
+    zel::test::Pause(20);
   }
   // The animation is the fourth picture (after OK, cancel and help).
   const HWND picture = ChildOfClass(window, L"Static", 3);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include "support/pause.h"
 
 namespace zel::test {
 
@@ -25,7 +26,7 @@ class DialogWatch {
               action(dialog);
               return;
             }
-            Sleep(20);
+            Pause(20);
           }
         }) {}
   ~DialogWatch() { Join(); }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "support/pause.h"
+
 namespace zel::test {
 namespace {
 
@@ -85,7 +87,7 @@ void MessageBoxAnswer::Watch() {
       PostMessageW(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
       return;
     }
-    Sleep(5);
+    Pause(5);
   }
 }
 
