@@ -70,7 +70,7 @@ class CalendarSync : public testing::Test {
     HWND pages = ChildOfClass(settings, L"ListBox");
     SendMessageW(pages, LB_SETCURSEL, kSyncPage, 0);
     Notify(pages, LBN_SELCHANGE);
-    page = Panel(kSyncPage);
+    page = SettingsPanel(settings, kSyncPage);
     if (!page || !WaitFor([&] { return IsWindowVisible(page) != FALSE; }, 5000)) return nullptr;
     SendMessageW(ChildOfClass(page, L"Edit", 0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(url ? url : address.c_str()));
     SendMessageW(ChildOfClass(page, L"Edit", 1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"alice"));
@@ -79,19 +79,7 @@ class CalendarSync : public testing::Test {
     Notify(ChildOfClass(page, L"Button", 0), BN_CLICKED);                // save
     return page;
   }
-  HWND Panel(int n) {
-    int seen = 0;
-    for (HWND c = GetWindow(settings, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-      wchar_t name[64] = {};
-      GetClassNameW(c, name, 64);
-      if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && seen++ == n) return c;
-    }
-    return nullptr;
-  }
-  void Notify(HWND control, int code) {
-    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
-                 reinterpret_cast<LPARAM>(control));
-  }
+  void Notify(HWND control, int code) { PostNotify(settings, control, code); }
   // The page's last result, once it holds `part`.
   bool ResultHolds(const std::wstring& part, DWORD ms = 30000) {
     return WaitFor([&] { return WindowText(ChildOfClass(page, L"Static", 5)).find(part) != std::wstring::npos; }, ms);
@@ -121,7 +109,7 @@ class CalendarSync : public testing::Test {
     c.Run.reset();
   }
   // The events of the computer's work file by their texts (UTF-8).
-  static std::vector<std::string> Texts(const Computer& c) {
+  static std::vector<std::string> EventTexts(const Computer& c) {
     std::vector<std::string> texts;
     for (const TEventRec& e : ReadWork(c.Install).Events)
       if (e.Slot != 0) texts.push_back(ToUtf8(Edition::Russian, e.Message.Get()));
@@ -130,7 +118,7 @@ class CalendarSync : public testing::Test {
   }
   static bool TextsBecome(const Computer& c, std::vector<std::string> want) {
     std::sort(want.begin(), want.end());
-    return WaitFor([&] { return Texts(c) == want; }, 30000);
+    return WaitFor([&] { return EventTexts(c) == want; }, 30000);
   }
   static int RowOf(const Computer& c, const char* text) {
     for (int row = 0; row < ListViewCount(c.List); ++row)
@@ -151,15 +139,16 @@ class CalendarSync : public testing::Test {
     ClickArea(dialog, kDlgOk);
     ASSERT_TRUE(c.Run->WaitGone(dialog));
   }
-  static void NewEvent(Computer& c, const char* text) {
-    PostMessageW(c.Run->WaitWindow(L"MyMain:"), WM_COMMAND, kCmdAddEvent, 0);
-    HWND dialog = c.Run->WaitWindow(L"MyAlarmDlg:");
+  // A new event from the bar's command, a year ahead (not due at once).
+  static void NewEvent(Program& p, const char* text) {
+    PostMessageW(p.WaitWindow(L"MyMain:"), WM_COMMAND, kCmdAddEvent, 0);
+    HWND dialog = p.WaitWindow(L"MyAlarmDlg:");
     ASSERT_TRUE(dialog && WaitChild(dialog, L"ListBox", 3));
-    ClickArea(dialog, kDlgYearOn);  // next year: not due at once
+    ClickArea(dialog, kDlgYearOn);
     HWND message = ChildOfClass(ChildOfClass(dialog, L"ComboBox", 0), L"Edit");
     for (wchar_t ch : W(text)) SendMessageW(message, WM_CHAR, ch, 0);
     ClickArea(dialog, kDlgOk);
-    ASSERT_TRUE(c.Run->WaitGone(dialog));
+    ASSERT_TRUE(p.WaitGone(dialog));
   }
   static void DeleteEvent(Computer& c, const char* text) {
     ASSERT_TRUE(WaitFor([&] { return RowOf(c, text) >= 0; })) << text;
@@ -225,20 +214,7 @@ TEST_F(CalendarSync, AnEventMadeInADialogReachesTheOtherComputersOpenEditorAndWo
   ASSERT_TRUE(programA->Close(settings));
 
   // A new event from A's event dialog goes up soon after it is stored.
-  HWND bar = programA->WaitWindow(L"MyMain:");
-  PostMessageW(bar, WM_COMMAND, kCmdAddEvent, 0);
-  HWND dialog = programA->WaitWindow(L"MyAlarmDlg:");
-  ASSERT_TRUE(dialog && WaitChild(dialog, L"ListBox", 3));
-  auto click = [&](int command) {
-    for (const AreaRect& r : EventDialogAreas())
-      if (r.Command == command)
-        SendMessageW(dialog, WM_LBUTTONUP, 0, MAKELPARAM(r.X + r.W / 2, r.Y + r.H / 2));
-  };
-  click(kDlgYearOn);  // next year: the one-time event is not due at once
-  HWND message = ChildOfClass(ChildOfClass(dialog, L"ComboBox", 0), L"Edit");
-  for (wchar_t c : W("Чай на даче")) SendMessageW(message, WM_CHAR, c, 0);
-  click(kDlgOk);
-  ASSERT_TRUE(programA->WaitGone(dialog));
+  ASSERT_NO_FATAL_FAILURE(NewEvent(*programA, "Чай на даче"));
   EXPECT_TRUE(WaitFor([&] { return ReadFileBytes(a + L"userdata\\vell.rwo.sync").find("entry\t1\t") != std::string::npos; }, 30000))
       << OpenBoxText();
   programA->Exit();
@@ -330,7 +306,7 @@ TEST_F(CalendarSync, TwoComputersFollowChangesDeletesAndConflicts) {
   ASSERT_FALSE(oldName.empty());
   ASSERT_TRUE(SaveSyncPage(*a.Run, L"", L""));
   ASSERT_NO_FATAL_FAILURE(DeleteEvent(a, "Позвонить маме"));
-  ASSERT_NO_FATAL_FAILURE(NewEvent(a, "Чай на даче"));
+  ASSERT_NO_FATAL_FAILURE(NewEvent(*a.Run, "Чай на даче"));
   ASSERT_NO_FATAL_FAILURE(EditEvent(a, "Полить цветы вечером", "Полить цветы утром"));
   ASSERT_TRUE(WaitFor([&] {
     const int row = RowOf(a, "Чай на даче");

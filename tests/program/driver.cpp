@@ -313,6 +313,20 @@ void PostClick(HWND control, POINT at, WPARAM keys) {
   PostMessageW(control, WM_LBUTTONUP, keys, where);
 }
 
+void PostNotify(HWND parent, HWND control, int code) {
+  PostMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+}
+
+HWND SettingsPanel(HWND settings, int page) {
+  int seen = 0;
+  for (HWND child = GetWindow(settings, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && seen++ == page) return child;
+  }
+  return nullptr;
+}
+
 CtrlState::CtrlState(HWND windowOfTheThread, BYTE state)
     : thread_(GetWindowThreadProcessId(windowOfTheThread, nullptr)) {
   AttachThreadInput(GetCurrentThreadId(), thread_, TRUE);

@@ -127,6 +127,11 @@ void PostKey(HWND window, UINT msg, WPARAM key);
 // press and release for a drag, and a mouse move the system sends from
 // wherever the pointer sat would turn the click into one.
 void PostClick(HWND control, POINT at, WPARAM keys = 0);
+// A control's notification posted to the window that takes it (the
+// settings window takes its pages' controls').
+void PostNotify(HWND parent, HWND control, int code);
+// The settings window's page panel `page` (the tenth is the uninstall panel).
+HWND SettingsPanel(HWND settings, int page);
 
 // Ctrl as the program reads it while it handles a key or click message, for
 // the life of the object: the test's thread shares the input state of the

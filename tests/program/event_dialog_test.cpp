@@ -417,12 +417,8 @@ TEST_F(EventDialogTest, TheSoundPurgeKeepsTheFileTheOpenDialogNames) {
   // button.
   HWND purge = nullptr;
   ASSERT_TRUE(WaitFor([&] {
-    int panels = 0;
-    for (HWND c = GetWindow(settings, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-      wchar_t name[64] = {};
-      GetClassNameW(c, name, 64);
-      if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && panels++ == 3) purge = ChildOfClass(c, L"Button", 1);
-    }
+    HWND sounds = SettingsPanel(settings, 3);
+    purge = sounds ? ChildOfClass(sounds, L"Button", 1) : nullptr;
     return purge != nullptr;
   }));
   {

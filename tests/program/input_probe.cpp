@@ -338,12 +338,7 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
   if (what == L"settings-other") {
     HWND settings = Top(L"MySetupWindow:"), other = nullptr;
     if (!WaitFor([&] {
-          int seen = 0;
-          for (HWND c = settings ? GetWindow(settings, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
-            wchar_t name[64] = {};
-            GetClassNameW(c, name, 64);
-            if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && seen++ == 7) other = c;
-          }
+          other = settings ? SettingsPanel(settings, 7) : nullptr;
           return other && IsWindowVisible(other);
         }))
       return 1;
@@ -360,12 +355,7 @@ int Run(const std::wstring& what, const wchar_t* arg, const wchar_t* arg2, const
   if (what == L"settings-sync") {
     HWND settings = Top(L"MySetupWindow:"), page = nullptr;
     if (!WaitFor([&] {
-          int seen = 0;
-          for (HWND c = settings ? GetWindow(settings, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
-            wchar_t name[64] = {};
-            GetClassNameW(c, name, 64);
-            if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && seen++ == 8) page = c;
-          }
+          page = settings ? SettingsPanel(settings, 8) : nullptr;
           return page && IsWindowVisible(page);
         }))
       return 1;

@@ -93,15 +93,7 @@ class Settings : public testing::Test {
   }
 
   // The page panels in their order (the tenth is the uninstall panel).
-  HWND Panel(int page) {
-    int seen = 0;
-    for (HWND child = GetWindow(settings, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      wchar_t name[64] = {};
-      GetClassNameW(child, name, 64);
-      if (std::wcsncmp(name, L"MyPanel:", 8) == 0 && seen++ == page) return child;
-    }
-    return nullptr;
-  }
+  HWND Panel(int page) { return SettingsPanel(settings, page); }
   HWND Pages() { return ChildOfClass(settings, L"ListBox"); }
   // The control of a page that shows `text`.
   HWND Control(int page, const std::wstring& text, int skip = 0) {
@@ -111,10 +103,7 @@ class Settings : public testing::Test {
   }
   HWND ListOn(int page, int skip = 0) { return ChildOfClass(Panel(page), L"ListBox", skip); }
   // A control's notification as its panel hands it on.
-  void Notify(HWND control, int code) {
-    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
-                 reinterpret_cast<LPARAM>(control));
-  }
+  void Notify(HWND control, int code) { PostNotify(settings, control, code); }
   void Click(HWND control) { Notify(control, BN_CLICKED); }
   void Pick(HWND list, int index) {
     SendMessageW(list, LB_SETCURSEL, index, 0);
