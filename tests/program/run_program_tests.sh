@@ -37,7 +37,10 @@ if [ "${ZEL_RECORDING_TEST:-}" = 1 ]; then
   echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 fi
 export FAKETIME_TIMESTAMP_FILE="$ZEL_TEST_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1
-export LD_PRELOAD="${ZEL_FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}"
+# The MT build: the plain one rereads the file into state its threads share,
+# and a thread that reads the clock meanwhile gets the real time (about one
+# read in five thousand with four threads), months away from the test's.
+export LD_PRELOAD="${ZEL_FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1}"
 status=0
 ZEL_WINE_TIMEOUT=${ZEL_WINE_TIMEOUT:-900} "$ROOT/scripts/wine-run" "$@" || status=$?
 exit $status
