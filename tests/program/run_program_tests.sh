@@ -36,7 +36,12 @@ if [ "${ZEL_RECORDING_TEST:-}" = 1 ]; then
   mkdir -p "$HOME"
   echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 fi
-export FAKETIME_TIMESTAMP_FILE="$ZEL_TEST_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1
+# NO_FAKE_STAT: file times stay real. Faking them takes a semaphore that all
+# the processes started from here share, and a program the tests terminate
+# in the middle of a stat holds it for ever: every other process then hangs
+# at its next file access.
+export FAKETIME_TIMESTAMP_FILE="$ZEL_TEST_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  NO_FAKE_STAT=1
 # The MT build: the plain one rereads the file into state its threads share,
 # and a thread that reads the clock meanwhile gets the real time (about one
 # read in five thousand with four threads), months away from the test's.
