@@ -1,8 +1,6 @@
 #!/bin/bash
-# Runs the program tests under Wine with a clock the test controls: every
-# Wine process started from here reads the local time from one file (frozen
-# at what the test last wrote; the real time while there is no file).
-# Monotonic time stays real, so waits and timeouts behave.
+# Runs the program tests under Wine with a clock the test controls
+# (faked_clock.sh).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 # A prefix of their own beside the test program: the programs share a
@@ -36,16 +34,7 @@ if [ "${ZEL_RECORDING_TEST:-}" = 1 ]; then
   mkdir -p "$HOME"
   echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 fi
-# NO_FAKE_STAT: file times stay real. Faking them takes a semaphore that all
-# the processes started from here share, and a program the tests terminate
-# in the middle of a stat holds it for ever: every other process then hangs
-# at its next file access.
-export FAKETIME_TIMESTAMP_FILE="$ZEL_TEST_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  NO_FAKE_STAT=1
-# The MT build: the plain one rereads the file into state its threads share,
-# and a thread that reads the clock meanwhile gets the real time (about one
-# read in five thousand with four threads), months away from the test's.
-export LD_PRELOAD="${ZEL_FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1}"
+source "$ROOT/tests/program/faked_clock.sh"
 status=0
 ZEL_WINE_TIMEOUT=${ZEL_WINE_TIMEOUT:-900} "$ROOT/scripts/wine-run" "$@" || status=$?
 exit $status

@@ -1,7 +1,6 @@
 // A pause timed by the system's own clock. Sleep times itself against the
-// wall clock, and the program tests fake that clock from a file: a read of
-// the file while it is replaced can set the clock back by months for a
-// moment, and a Sleep begun then waits for them.
+// wall clock, which the program tests set from a file and move back as well
+// as forth: a Sleep begun before a move back waits for the difference too.
 #pragma once
 
 #include <windows.h>
