@@ -15,10 +15,12 @@
 #include "driver.h"
 #include "notebook/notebook_commands.h"
 #include "remote_controls.h"
+#include "resources/texts.h"
 #include "support/full_book.h"
 #include "support/full_table.h"
 #include "support/message_box_answer.h"
 #include "support/pause.h"
+#include "toolkit/codepage.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -109,6 +111,20 @@ void ShootSettings(Program& program, HWND bar, const std::wstring& suffix) {
     }
     SaveScreen((L"settings-" + std::to_wstring(page) + suffix).c_str());
   }
+  // The uninstall panel, as the installation page's button shows it once
+  // its question is answered Yes.
+  const Edition edition = suffix == L"-ru" ? Edition::Russian : Edition::English;
+  const std::u16string uninstall = ToUtf16(edition, TextsOf(edition).InstallButtons[2]);
+  select(settings, pages, 1);
+  for (HWND c = GetWindow(SettingsPanel(settings, 1), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (WindowText(c) != std::wstring(uninstall.begin(), uninstall.end())) continue;
+    MessageBoxAnswer sure(L"Zelmora", IDYES);
+    PostNotify(settings, c, BN_CLICKED);
+    sure.Result();
+    break;
+  }
+  if (WaitFor([&] { return IsWindowVisible(SettingsPanel(settings, 9)) != FALSE; }, 5000))
+    SaveScreen((L"settings-uninstall" + suffix).c_str());
   program.Close(settings);
 }
 
